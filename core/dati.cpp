@@ -1,0 +1,7 @@
+#include "dati.h"
+
+std::int16_t mat[matRighe][matColonne]{};
+std::int16_t codeword[lunghezzaParola]{};
+std::int16_t ricevuto[lunghezzaParola]{};
+std::int16_t sindrome[5]{};
+std::u32string carattere;
