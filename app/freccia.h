@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QSvgRenderer>
+#include <QWidget>
+
+// Image1: shows the arrow drawing on the window's own surface, with nothing
+// painted around it. Its left edge is kept in twips, single precision.
+class Freccia final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Freccia(QWidget* parent);
+
+    float left() const { return left_; }
+    void setLeft(float twips);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QSvgRenderer drawing_;
+    float left_ = 0;
+};

@@ -1,0 +1,29 @@
+#include "qtservices.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QRandomGenerator64>
+
+#include <chrono>
+
+void QtServices::warn(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void QtServices::beep() { QApplication::beep(); }
+
+double QtServices::reseedAndDraw()
+{
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    QRandomGenerator64 source(quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    return source.generateDouble();
+}
+
+void QtServices::quit()
+{
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "services.h"
+
+class QtServices final : public Services {
+public:
+    void warn(const QString& text) override;
+    void beep() override;
+    double reseedAndDraw() override;
+    void quit() override;
+};

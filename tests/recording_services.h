@@ -1,0 +1,28 @@
+#pragma once
+// Services for tests: records every call, never blocks, draws what the test says.
+
+#include "services.h"
+
+#include <QList>
+#include <QStringList>
+
+class RecordingServices final : public Services {
+public:
+    QStringList warnings;
+    int beeps = 0;
+    int draws = 0;
+    int quits = 0;
+    QList<double> nextDraws; // taken in order; 0 once they run out
+
+    void warn(const QString& text) override { warnings << text; }
+    void beep() override { ++beeps; }
+    double reseedAndDraw() override
+    {
+        ++draws;
+        return nextDraws.isEmpty() ? 0.0 : nextDraws.takeFirst();
+    }
+    void quit() override { ++quits; }
+
+    // Makes the next delivery flip the bit at this position.
+    void drawPosition(int position) { nextDraws << (position + 0.5) / 11.0; }
+};

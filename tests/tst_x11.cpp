@@ -1,0 +1,127 @@
+// The window on a real X server with a window manager: what a user sees.
+
+#include "form1.h"
+#include "freccia.h"
+#include "recording_services.h"
+
+#include <QLabel>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+QString xprop(WId window, const char* property)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
+                                      QString::fromLatin1(property)});
+    p.waitForFinished(10000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+}
+
+// The frame window that the window manager put around the client.
+WId frameOf(WId client)
+{
+    QProcess p;
+    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-id"),
+                                         QString::number(client)});
+    p.waitForFinished(10000);
+    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const auto match = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(out);
+    return match.hasMatch() ? WId(match.captured(1).toULongLong(nullptr, 16)) : 0;
+}
+
+bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 40 && qGreen(c) < 40; }
+bool isDark(QRgb c) { return qGray(c) < 80; }
+
+} // namespace
+
+class TestX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void fillsTheWorkAreaAndCannotBeResized();
+    void windowManagerOffersNoMaximizeOrMinimizeButton();
+    void showsTheComputersAndTheArrow();
+
+private:
+    RecordingServices services_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestX11::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    form_ = std::make_unique<Form1>(services_);
+    form_->showAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    const QRect area = form_->screen()->availableGeometry();
+    // The window manager frames the window; then it is fitted to the work area.
+    QTRY_COMPARE_WITH_TIMEOUT(form_->frameGeometry(), area, 10000);
+}
+
+void TestX11::fillsTheWorkAreaAndCannotBeResized()
+{
+    const QString actions = xprop(form_->winId(), "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+    QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
+    QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
+    QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")), qPrintable(actions));
+    QCOMPARE(form_->minimumSize(), form_->maximumSize());
+    const QRect area = form_->screen()->availableGeometry();
+    QVERIFY(form_->width() > area.width() - 20);
+}
+
+void TestX11::windowManagerOffersNoMaximizeOrMinimizeButton()
+{
+    // _MOTIF_WM_HINTS = flags, functions, decorations, ...
+    const QString hints = xprop(form_->winId(), "_MOTIF_WM_HINTS");
+    const QStringList fields = hints.section(u'=', 1).split(u',');
+    QVERIFY2(fields.size() >= 3, qPrintable(hints));
+    bool ok = false;
+    const uint functions = fields[1].trimmed().toUInt(&ok, 16);
+    QVERIFY(ok);
+    const uint decorations = fields[2].trimmed().toUInt(&ok, 16);
+    QVERIFY(ok);
+    constexpr uint funcMinimize = 0x8, funcMaximize = 0x10, funcClose = 0x20;
+    constexpr uint decorTitle = 0x8, decorMinimize = 0x20, decorMaximize = 0x40;
+    QVERIFY(!(functions & (funcMinimize | funcMaximize)));
+    QVERIFY(functions & funcClose);
+    QVERIFY(decorations & decorTitle);
+    QVERIFY(!(decorations & (decorMinimize | decorMaximize)));
+    QCOMPARE(xprop(form_->winId(), "WM_NAME"), QStringLiteral("WM_NAME(STRING) = \"Codifica Hamming  Quorvane\""));
+    QVERIFY(frameOf(form_->winId()) != 0);
+}
+
+void TestX11::showsTheComputersAndTheArrow()
+{
+    QTest::qWait(0);
+    const QImage shot = form_->screen()->grabWindow(form_->winId()).toImage();
+    QVERIFY(!shot.isNull());
+    const qreal dpr = shot.devicePixelRatio();
+    for (const char* name : {"Picture1", "Picture2"}) {
+        auto* picture = form_->findChild<QLabel*>(QLatin1String(name));
+        const QPoint origin = picture->mapTo(form_.get(), QPoint(0, 0));
+        // The blue screen, inside x 9..20, y 5..13 of the picture.
+        for (QPoint p : {QPoint(9, 5), QPoint(15, 9), QPoint(20, 13)})
+            QVERIFY2(isBlue(shot.pixel((origin + p) * dpr)), name);
+        QVERIFY(!isBlue(shot.pixel((origin + QPoint(8, 4)) * dpr)));
+    }
+    auto* arrow = form_->findChild<Freccia*>(QStringLiteral("Image1"));
+    const QPoint a = arrow->mapTo(form_.get(), QPoint(0, 0));
+    const int mid = arrow->height() / 2;
+    QVERIFY(isDark(shot.pixel((a + QPoint(10, mid)) * dpr)));       // the shaft
+    QVERIFY(isDark(shot.pixel((a + QPoint(arrow->width() - 8, mid)) * dpr))); // the head
+    QVERIFY(!isDark(shot.pixel((a + QPoint(10, 0)) * dpr)));        // around it, background
+    QVERIFY(!isDark(shot.pixel((a + QPoint(10, arrow->height() - 1)) * dpr)));
+
+    const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT");
+    if (!path.isEmpty()) {
+        const QRect frame = form_->frameGeometry();
+        QVERIFY(form_->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path));
+    }
+}
+
+QTEST_MAIN(TestX11)
+#include "tst_x11.moc"
