@@ -1,10 +1,13 @@
 #include "form1.h"
 
+#include "canale.h"
 #include "colori.h"
+#include "comandi.h"
 #include "layout.h"
 #include "twips.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
@@ -58,7 +61,19 @@ void Form1::buildMenu()
     file->addAction(QStringLiteral("&Esci"))->setObjectName(QStringLiteral("mnuend"));
 }
 
-void Form1::connectHandlers() {}
+void Form1::connectHandlers()
+{
+    const Controlli& c = controls_;
+    const std::pair<QPushButton*, void (*)(Form1&)> buttons[] = {
+        {c.Command1, Command1_Click}, {c.Command2, Command2_Click}, {c.Command3, Command3_Click},
+        {c.Command4, Command4_Click}, {c.Command5, Command5_Click},
+    };
+    for (const auto& [button, handler] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { handler(*this); });
+    connect(c.mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(*this); });
+    connect(c.mnuend, &QAction::triggered, this, [this] { mnuend_Click(*this); });
+    connect(c.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(*this); });
+}
 
 void Form1::showAtStart()
 {

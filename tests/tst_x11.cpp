@@ -5,6 +5,8 @@
 #include "recording_services.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -44,6 +46,7 @@ private slots:
     void fillsTheWorkAreaAndCannotBeResized();
     void windowManagerOffersNoMaximizeOrMinimizeButton();
     void showsTheComputersAndTheArrow();
+    void deliveredBitShowsRedOnYellow();
 
 private:
     RecordingServices services_;
@@ -115,6 +118,34 @@ void TestX11::showsTheComputersAndTheArrow()
     QVERIFY(isDark(shot.pixel((a + QPoint(arrow->width() - 8, mid)) * dpr))); // the head
     QVERIFY(!isDark(shot.pixel((a + QPoint(10, 0)) * dpr)));        // around it, background
     QVERIFY(!isDark(shot.pixel((a + QPoint(10, arrow->height() - 1)) * dpr)));
+}
+
+// A demonstration through the real timer: the flipped bit shows red on yellow.
+void TestX11::deliveredBitShowsRedOnYellow()
+{
+    auto* text1 = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QTest::keyClicks(text1, QStringLiteral("A"));
+    services_.drawPosition(4);
+    form_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    form_->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(services_.beeps, 1, 20000);
+    form_->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("Text8"))->text(), QStringLiteral("5"));
+    QTest::qWait(50);
+
+    const QImage shot = form_->screen()->grabWindow(form_->winId()).toImage();
+    auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text6(4)"));
+    const QRect r(box->mapTo(form_.get(), QPoint(0, 0)) * shot.devicePixelRatio(),
+                  box->size() * shot.devicePixelRatio());
+    int yellow = 0, red = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            yellow += qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) < 40;
+            red += qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
+        }
+    QVERIFY2(yellow > r.width() * r.height() / 3, qPrintable(QString::number(yellow)));
+    QVERIFY2(red > 3, qPrintable(QString::number(red))); // the "0" in red
 
     const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT");
     if (!path.isEmpty()) {
