@@ -1,8 +1,27 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs the whole test suite.
+# Installs what is missing, builds, and runs the tests.
+#   ./test.sh             the whole test suite
+#   ./test.sh --sanitize  the same suite built with AddressSanitizer and UBSan
+#   ./test.sh --fuzz      each fuzz target for FUZZ_SECONDS (default 30) seconds
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-install_packages "${packages[@]}"
-configure_and_build build
-ctest --test-dir build --output-on-failure --parallel "$(nproc)"
+install_packages "${packages[@]}" "${test_packages[@]}"
+case "${1:-}" in
+"")
+    configure_and_build build
+    run_suite build
+    ;;
+--sanitize)
+    configure_and_build build-sanitize -DHAMMING_SANITIZE=ON
+    run_suite build-sanitize
+    ;;
+--fuzz)
+    CC=clang CXX=clang++ configure_and_build build-fuzz -DHAMMING_FUZZ=ON
+    run_fuzzers build-fuzz
+    ;;
+*)
+    echo "usage: ./test.sh [--sanitize | --fuzz]" >&2
+    exit 2
+    ;;
+esac

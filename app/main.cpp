@@ -3,9 +3,31 @@
 
 #include <QApplication>
 
-int main(int argc, char* argv[])
+#include <cstdio>
+
+namespace {
+
+bool hasDisplay()
 {
-    QApplication app(argc, argv);
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+int main(int, char* argv[])
+{
+    if (!hasDisplay()) {
+        std::fputs("codifica-hamming: serve un desktop grafico (né DISPLAY né WAYLAND_DISPLAY "
+                   "sono impostati); senza schermo si avvia con: xvfb-run codifica-hamming\n",
+                   stderr);
+        return 1;
+    }
+    // The program takes no command line: the toolkit sees none either.
+    int argc = 1;
+    char* noArguments[] = {argv[0], nullptr};
+    QApplication app(argc, noArguments);
     QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
     QtServices services;
     Form1 window(services);

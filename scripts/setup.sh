@@ -5,11 +5,17 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
+# What building and running the program needs.
 packages=(
     g++ make cmake pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev
     fonts-dejavu-core
+)
+# What the tests need beyond that: a real X server with a window manager,
+# and clang with libFuzzer.
+test_packages=(
     xvfb xauth openbox x11-utils
+    clang libclang-rt-14-dev
 )
 
 missing_packages() {
@@ -49,4 +55,32 @@ configure_and_build() {
     cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
         -DHAMMING_WERROR="$werror" "$@"
     cmake --build "$dir" --parallel "$(nproc)"
+}
+
+# run_suite BUILD_DIR: the whole test suite of a build.
+run_suite() {
+    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+}
+
+# run_fuzzers BUILD_DIR: each fuzz target for FUZZ_SECONDS, from the committed
+# seeds; a crash, a hang or a sanitizer report fails.
+run_fuzzers() {
+    local dir="$1" seconds="${FUZZ_SECONDS:-30}" passed=0 failed=0 target name work log
+    for target in "$dir"/fuzz/fuzz_*; do
+        name="${target##*/fuzz_}"
+        work=$(mktemp -d)
+        log="$work/log"
+        if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+            -print_final_stats=1 "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
+            passed=$((passed + 1))
+            echo "fuzz_$name: $(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$') runs, no fault"
+        else
+            failed=$((failed + 1))
+            echo "fuzz_$name FAILED:"
+            tail -n 60 "$log"
+        fi
+        rm -rf "$work"
+    done
+    echo "fuzz: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
 }
