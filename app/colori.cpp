@@ -2,15 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QList>
-#include <QPointer>
+#include <QHash>
+#include <QMap>
 #include <QWidget>
 
 namespace colori {
 
 namespace {
-
-QByteArray propertyName(QPalette::ColorRole role) { return "colore:" + QByteArray::number(role); }
 
 void apply(QWidget* widget, QPalette::ColorRole role, std::uint32_t value)
 {
@@ -21,49 +19,54 @@ void apply(QWidget* widget, QPalette::ColorRole role, std::uint32_t value)
     widget->setPalette(palette);
 }
 
-void applyAll(QWidget* widget)
-{
-    for (const QByteArray& name : widget->dynamicPropertyNames())
-        if (name.startsWith("colore:"))
-            apply(widget, QPalette::ColorRole(name.mid(7).toInt()),
-                  widget->property(name).toUInt());
-}
-
-// Looks system colours up again when the application's palette changes.
-// Qt tells only the application object, so one watcher keeps the list.
-class Follower final : public QObject {
+// Remembers the colour value of every coloured widget and role, and looks
+// system colours up again when the application's palette changes (Qt tells
+// only the application object of that).
+class Registry final : public QObject {
 public:
     using QObject::QObject;
 
-    void add(QWidget* widget)
+    static Registry& instance()
     {
-        if (!followed_.contains(widget))
-            followed_.append(widget);
+        static Registry* registry = [] {
+            auto* r = new Registry(qApp);
+            qApp->installEventFilter(r);
+            return r;
+        }();
+        return *registry;
+    }
+
+    void set(QWidget* widget, QPalette::ColorRole role, std::uint32_t value)
+    {
+        auto it = colours_.find(widget);
+        if (it == colours_.end()) {
+            it = colours_.insert(widget, {});
+            connect(widget, &QObject::destroyed, this, [this, widget] { colours_.remove(widget); });
+        }
+        (*it)[role] = value;
+    }
+
+    std::optional<std::uint32_t> get(const QWidget* widget, QPalette::ColorRole role) const
+    {
+        const auto it = colours_.constFind(const_cast<QWidget*>(widget));
+        if (it == colours_.cend() || !it->contains(role))
+            return std::nullopt;
+        return it->value(role);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-            followed_.removeAll(nullptr);
-            for (const QPointer<QWidget>& widget : std::as_const(followed_))
-                applyAll(widget);
-        }
+        if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp)
+            for (auto it = colours_.cbegin(); it != colours_.cend(); ++it)
+                for (auto role = it->cbegin(); role != it->cend(); ++role)
+                    if (isSystem(role.value()))
+                        apply(it.key(), role.key(), role.value());
         return false;
     }
 
 private:
-    QList<QPointer<QWidget>> followed_;
+    QHash<QWidget*, QMap<QPalette::ColorRole, std::uint32_t>> colours_;
 };
-
-void follow(QWidget* widget)
-{
-    static Follower* follower = [] {
-        auto* f = new Follower(qApp);
-        qApp->installEventFilter(f);
-        return f;
-    }();
-    follower->add(widget);
-}
 
 } // namespace
 
@@ -98,18 +101,13 @@ QColor resolve(std::uint32_t value, const QPalette& system, QPalette::ColorGroup
 
 void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t value)
 {
-    widget->setProperty(propertyName(role), uint(value));
+    Registry::instance().set(widget, role, value);
     apply(widget, role, value);
-    if (isSystem(value))
-        follow(widget);
 }
 
 std::optional<std::uint32_t> colourOf(const QWidget* widget, QPalette::ColorRole role)
 {
-    const QVariant stored = widget->property(propertyName(role));
-    if (!stored.isValid())
-        return std::nullopt;
-    return stored.toUInt();
+    return Registry::instance().get(widget, role);
 }
 
 } // namespace colori
