@@ -29,6 +29,7 @@ int main(int, char* argv[])
     char* noArguments[] = {argv[0], nullptr};
     QApplication app(argc, noArguments);
     QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(HAMMING_APP_ID));
     QtServices services;
     Form1 window(services);
     window.showAtStart();

@@ -16,7 +16,11 @@ packages=(
 test_packages=(
     xvfb xauth openbox x11-utils
     clang libclang-rt-14-dev
+    libxcb1-dev libbenchmark-dev
+    desktop-file-utils appstream dpkg-dev file
 )
+# Release builds of the benchmarks need nothing more.
+bench_packages=()
 
 missing_packages() {
     local p
