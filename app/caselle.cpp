@@ -14,8 +14,7 @@ QString testoDi(std::int16_t value) { return QString::number(value); }
 
 void coloraCasella(QLineEdit* box, std::uint32_t fore, std::uint32_t back)
 {
-    colori::setColour(box, QPalette::Text, fore);
-    colori::setColour(box, QPalette::Base, back);
+    colori::setColours(box, {{QPalette::Text, fore}, {QPalette::Base, back}});
 }
 
 void segnaInvertita(QLineEdit* box, bool inverted)

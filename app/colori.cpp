@@ -4,18 +4,21 @@
 #include <QEvent>
 #include <QHash>
 #include <QMap>
+#include <QList>
 #include <QWidget>
 
 namespace colori {
 
 namespace {
 
-void apply(QWidget* widget, QPalette::ColorRole role, std::uint32_t value)
+// One palette change for all the roles: each change costs an event round.
+template <typename Roles> void paint(QWidget* widget, const Roles& roles)
 {
     const QPalette system = QApplication::palette(widget);
     QPalette palette = widget->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, resolve(value, system, group));
+    for (const Colour& c : roles)
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            palette.setColor(group, c.role, resolve(c.value, system, group));
     widget->setPalette(palette);
 }
 
@@ -57,10 +60,14 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::ApplicationPaletteChange && watched == qApp)
-            for (auto it = colours_.cbegin(); it != colours_.cend(); ++it)
+            for (auto it = colours_.cbegin(); it != colours_.cend(); ++it) {
+                QList<Colour> system;
                 for (auto role = it->cbegin(); role != it->cend(); ++role)
                     if (isSystem(role.value()))
-                        apply(it.key(), role.key(), role.value());
+                        system.append({role.key(), role.value()});
+                if (!system.isEmpty())
+                    paint(it.key(), system);
+            }
         return false;
     }
 
@@ -99,10 +106,11 @@ QColor resolve(std::uint32_t value, const QPalette& system, QPalette::ColorGroup
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t value)
+void setColours(QWidget* widget, std::initializer_list<Colour> colours)
 {
-    Registry::instance().set(widget, role, value);
-    apply(widget, role, value);
+    for (const Colour& c : colours)
+        Registry::instance().set(widget, c.role, c.value);
+    paint(widget, colours);
 }
 
 std::optional<std::uint32_t> colourOf(const QWidget* widget, QPalette::ColorRole role)

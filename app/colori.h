@@ -7,6 +7,7 @@
 #include <QPalette>
 
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 class QWidget;
@@ -32,9 +33,15 @@ QPalette::ColorRole systemRole(std::uint32_t value);
 QColor resolve(std::uint32_t value, const QPalette& system,
                QPalette::ColorGroup group = QPalette::Active);
 
-// Gives the widget's role the colour value. A system colour is looked up in
-// the application's palette now and again whenever that palette changes.
-void setColour(QWidget* widget, QPalette::ColorRole role, std::uint32_t value);
+struct Colour {
+    QPalette::ColorRole role;
+    std::uint32_t value;
+};
+
+// Gives each of the widget's roles its colour value. A system colour is
+// looked up in the application's palette now and again whenever that
+// palette changes.
+void setColours(QWidget* widget, std::initializer_list<Colour> colours);
 
 // The value last given to the widget's role, if any.
 std::optional<std::uint32_t> colourOf(const QWidget* widget, QPalette::ColorRole role);

@@ -31,7 +31,7 @@ Form1::Form1(Services& services) : services_(services)
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
-    colori::setColour(client, QPalette::Window, colori::facciaPulsante);
+    colori::setColours(client, {{QPalette::Window, colori::facciaPulsante}});
     QFont own(QStringLiteral("MS Sans Serif"));
     own.setStyleHint(QFont::SansSerif);
     own.setPointSizeF(13.5);

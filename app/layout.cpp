@@ -141,10 +141,15 @@ void place(const Control& c, int index, QWidget* w)
         w->resize(w->sizeHint());
     else
         w->resize(pixels(c.width), pixels(c.height));
-    if (c.fore)
-        colori::setColour(w, c.kind == Kind::TextBox ? QPalette::Text : QPalette::WindowText, *c.fore);
-    if (c.back)
-        colori::setColour(w, c.kind == Kind::TextBox ? QPalette::Base : QPalette::Window, *c.back);
+    const bool box = c.kind == Kind::TextBox;
+    const colori::Colour fore{box ? QPalette::Text : QPalette::WindowText, c.fore.value_or(0)};
+    const colori::Colour back{box ? QPalette::Base : QPalette::Window, c.back.value_or(0)};
+    if (c.fore && c.back)
+        colori::setColours(w, {fore, back});
+    else if (c.fore)
+        colori::setColours(w, {fore});
+    else if (c.back)
+        colori::setColours(w, {back});
 }
 
 } // namespace

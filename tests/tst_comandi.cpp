@@ -5,6 +5,7 @@
 #include "qtservices.h"
 #include "scenario.h"
 
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +45,7 @@ private slots:
     void drawOutsideTheRangeStaysInTheWord_data();
     void drawOutsideTheRangeStaysInTheWord();
     void realTimerDelivers();
+    void warningBoxHasOneOkButtonAndNoIcon();
     void closingTheWindowEndsTheProgram();
 };
 
@@ -375,6 +377,32 @@ void TestComandi::realTimerDelivers()
     QCOMPARE(ticks.size(), 96);
     QVERIFY(!s.c().Timer1->isActive());
     QCOMPARE(s.state("Text6"), receivedA4);
+}
+
+void TestComandi::warningBoxHasOneOkButtonAndNoIcon()
+{
+    QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
+    QtServices services;
+    QString title, text;
+    int buttons = -1;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool modal = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = int(box->buttons().size());
+        icon = box->icon();
+        modal = box->isModal();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.warn(stampa);
+    QCOMPARE(title, QStringLiteral("Codifica Hamming"));
+    QCOMPARE(text, stampa);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY(modal);
 }
 
 void TestComandi::closingTheWindowEndsTheProgram()
