@@ -5,7 +5,6 @@
 
 class Form1;
 
-inline constexpr float partenzaFreccia = 3480; // twips: the arrow's start, by the sender
 inline constexpr float fineVolo = 8220;        // a tick moves the arrow while it is below this
 inline constexpr float passoVolo = 50;
 

@@ -9,6 +9,7 @@
 #include "decodifica.h"
 #include "fillmat.h"
 #include "form1.h"
+#include "layout.h"
 #include "freccia.h"
 #include "scelta.h"
 #include "services.h"

@@ -32,11 +32,7 @@ Form1::Form1(Services& services) : services_(services)
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
     colori::setColours(client, {{QPalette::Window, colori::facciaPulsante}});
-    QFont own(QStringLiteral("MS Sans Serif"));
-    own.setStyleHint(QFont::SansSerif);
-    own.setPointSizeF(13.5);
-    own.setWeight(QFont::Bold);
-    client->setFont(own);
+    client->setFont(fontOf(FontKind::Form)); // the form's own font; every control has its own
     setCentralWidget(client);
     buildControls(client);
     buildMenu();

@@ -48,30 +48,9 @@ const std::array table{
     Control{label, "Label8", 1, 8640, 5400, 1335, 195, FontKind::Small, "Codeword ricevuto", Sizing::ToCaption, false, std::nullopt, facciaPulsante},
     Control{button, "Command5", 1, 8880, 4560, 1800, 325, FontKind::Small, "Correggi"},
     // Not in the tab order.
-    Control{Kind::Image, "Image1", 1, 3480, 6600, 750, 195, FontKind::Small, "Freccia della trasmissione"},
+    Control{Kind::Image, "Image1", 1, int(partenzaFreccia), 6600, 750, 195, FontKind::Small, "Freccia della trasmissione"},
 };
 // clang-format on
-
-QFont fontFor(FontKind kind)
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    switch (kind) {
-    case FontKind::Box:
-        font.setPointSizeF(12);
-        font.setWeight(QFont::Bold);
-        break;
-    case FontKind::Heading:
-        font.setPointSizeF(9.75);
-        font.setWeight(QFont::Bold);
-        break;
-    case FontKind::Small:
-        font.setPointSizeF(8.25);
-        font.setWeight(QFont::Normal);
-        break;
-    }
-    return font;
-}
 
 QWidget* makeLabel(const Control& c, QWidget* client)
 {
@@ -133,7 +112,7 @@ QString accessibleName(const Control& c, int index)
 
 void place(const Control& c, int index, QWidget* w)
 {
-    w->setFont(fontFor(c.font));
+    w->setFont(fontOf(c.font));
     w->move(pixels(c.left + arrayStep * index), pixels(c.top));
     if (c.kind == Kind::Picture)
         w->resize(w->sizeHint());
@@ -155,6 +134,22 @@ void place(const Control& c, int index, QWidget* w)
 } // namespace
 
 std::span<const Control> controlTable() { return table; }
+
+QFont fontOf(FontKind kind)
+{
+    struct Face {
+        qreal points;
+        QFont::Weight weight;
+    };
+    static constexpr Face faces[] = {
+        {12, QFont::Bold}, {9.75, QFont::Bold}, {8.25, QFont::Normal}, {13.5, QFont::Bold}};
+    const Face& face = faces[int(kind)];
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(face.points);
+    font.setWeight(face.weight);
+    return font;
+}
 
 QString arrayName(const char* name, int index)
 {

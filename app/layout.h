@@ -1,6 +1,7 @@
 #pragma once
 // The window's controls as static data, in twips, in the order of the tab order.
 
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 class QWidget;
 
 enum class Kind { Label, TextBox, Button, Frame, Picture, Image };
-enum class FontKind { Box, Heading, Small };
+enum class FontKind { Box, Heading, Small, Form };
 enum class Sizing { Fixed, Wrap, ToCaption };
 
 struct Control {
@@ -26,9 +27,13 @@ struct Control {
     std::optional<std::uint32_t> back = std::nullopt;
 };
 
-inline constexpr int arrayStep = 360; // twips between the boxes of one row
+inline constexpr int arrayStep = 360;        // twips between the boxes of one row
+inline constexpr float partenzaFreccia = 3480; // twips: Image1's left edge when the window opens
 
 std::span<const Control> controlTable();
+
+// "MS Sans Serif", or a sans-serif face where it is not installed.
+QFont fontOf(FontKind kind);
 
 // The object name of box i of a control array: "Text6(3)".
 QString arrayName(const char* name, int index);
