@@ -14,9 +14,9 @@
 static void encodeAndCheck(benchmark::State& state)
 {
     constexpr int dataPositions[] = {2, 4, 5, 6, 8, 9, 10};
+    carattere = std::u32string(1, U'A');
     for (auto _ : state) {
         fillmat();
-        carattere = U"A";
         const int column = scelta(carattere).value_or(0);
         std::fill(std::begin(codeword), std::end(codeword), std::int16_t(0));
         for (int r = 0; r < 7; ++r)
