@@ -114,21 +114,18 @@ void place(const Control& c, int index, QWidget* w)
 {
     w->setFont(fontOf(c.font));
     w->move(pixels(c.left + arrayStep * index), pixels(c.top));
-    if (c.kind == Kind::Picture)
-        w->resize(w->sizeHint());
-    else if (c.sizing == Sizing::ToCaption)
-        w->resize(w->sizeHint());
+    if (c.kind == Kind::Picture || c.sizing == Sizing::ToCaption)
+        w->resize(w->sizeHint()); // the picture's size, or the caption's in its font
     else
         w->resize(pixels(c.width), pixels(c.height));
     const bool box = c.kind == Kind::TextBox;
-    const colori::Colour fore{box ? QPalette::Text : QPalette::WindowText, c.fore.value_or(0)};
-    const colori::Colour back{box ? QPalette::Base : QPalette::Window, c.back.value_or(0)};
-    if (c.fore && c.back)
-        colori::setColours(w, {fore, back});
-    else if (c.fore)
-        colori::setColours(w, {fore});
+    const auto foreRole = box ? QPalette::Text : QPalette::WindowText;
+    const auto backRole = box ? QPalette::Base : QPalette::Window;
+    Q_ASSERT(!c.fore || c.back); // every coloured text stands on a given background
+    if (c.fore)
+        colori::setColours(w, {{foreRole, *c.fore}, {backRole, *c.back}});
     else if (c.back)
-        colori::setColours(w, {back});
+        colori::setColours(w, {{backRole, *c.back}});
 }
 
 } // namespace
