@@ -22,9 +22,6 @@
 
 namespace {
 
-// Where the data bits of weights 64, 32, 16, 8, 4, 2, 1 stand in the word.
-constexpr std::array<int, 7> posizioniDati{2, 4, 5, 6, 8, 9, 10};
-
 template <std::size_t N> void mostra(const std::array<QLineEdit*, N>& row, const std::int16_t* cells)
 {
     for (std::size_t i = 0; i < N; ++i)
@@ -51,7 +48,7 @@ void Command1_Click(Form1& form)
     for (int r = 0; r < 7; ++r)
         c.Text2[std::size_t(r)]->setText(testoDi(mat[r][colonna]));
     std::fill(std::begin(codeword), std::end(codeword), std::int16_t(0));
-    for (std::size_t r = 0; r < posizioniDati.size(); ++r)
+    for (std::size_t r = 0; r < std::size(posizioniDati); ++r)
         codeword[posizioniDati[r]] = valoreDi(c.Text2[r]).value_or(0);
     mostra(c.Text3, codeword);
     Ham();

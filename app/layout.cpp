@@ -130,8 +130,6 @@ void place(const Control& c, int index, QWidget* w)
 
 } // namespace
 
-std::span<const Control> controlTable() { return table; }
-
 QFont fontOf(FontKind kind)
 {
     struct Face {

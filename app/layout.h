@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
 class QWidget;
 
@@ -29,8 +28,6 @@ struct Control {
 
 inline constexpr int arrayStep = 360;        // twips between the boxes of one row
 inline constexpr float partenzaFreccia = 3480; // twips: Image1's left edge when the window opens
-
-std::span<const Control> controlTable();
 
 // "MS Sans Serif", or a sans-serif face where it is not installed.
 QFont fontOf(FontKind kind);

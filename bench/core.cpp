@@ -13,14 +13,13 @@
 
 static void encodeAndCheck(benchmark::State& state)
 {
-    constexpr int dataPositions[] = {2, 4, 5, 6, 8, 9, 10};
     carattere = std::u32string(1, U'A');
     for (auto _ : state) {
         fillmat();
         const int column = scelta(carattere).value_or(0);
         std::fill(std::begin(codeword), std::end(codeword), std::int16_t(0));
         for (int r = 0; r < 7; ++r)
-            codeword[dataPositions[r]] = mat[r][column];
+            codeword[posizioniDati[r]] = mat[r][column];
         Ham();
         std::copy(std::begin(codeword), std::end(codeword), std::begin(ricevuto));
         ricevuto[4] ^= 1;

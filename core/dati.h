@@ -15,6 +15,10 @@ inline constexpr int lunghezzaParola = 11;
 extern std::int16_t codeword[lunghezzaParola];
 extern std::int16_t ricevuto[lunghezzaParola];
 
+// Where the data bits of weights 64, 32, 16, 8, 4, 2, 1 stand in the word;
+// positions 0, 1, 3 and 7 carry the parity bits.
+inline constexpr int posizioniDati[7] = {2, 4, 5, 6, 8, 9, 10};
+
 // Syndrome bits: index 0 weighs 8, index 3 weighs 1; index 4 is never used.
 extern std::int16_t sindrome[5];
 
