@@ -2,9 +2,10 @@
 
 #include "caselle.h"
 #include "colori.h"
-#include "form1.h"
+#include "contesto.h"
 #include "freccia.h"
 #include "services.h"
+#include "volo.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -14,22 +15,22 @@
 
 namespace {
 
-void consegna(Form1& form)
+void consegna(Contesto& k)
 {
-    Controlli& c = form.controls();
-    Progresso& p = form.progress();
+    Controlli& c = k.controlli;
+    Progresso& p = k.progresso;
     c.Timer1->stop();
-    p.poserr = posizioneErrore(form.services().reseedAndDraw());
-    form.services().beep();
+    p.poserr = posizioneErrore(k.servizi.reseedAndDraw());
+    k.servizi.beep();
     for (std::size_t i = 0; i < c.Text6.size(); ++i) {
         const QString inviato = c.Text5[i]->text();
-        QLineEdit* ricevuto = c.Text6[i];
+        QLineEdit* arrivato = c.Text6[i];
         if (i != std::size_t(p.poserr)) {
-            ricevuto->setText(inviato);
+            arrivato->setText(inviato);
         } else if (inviato == QLatin1String("1") || inviato == QLatin1String("0")) {
-            coloraCasella(ricevuto, colori::rosso, colori::giallo);
-            segnaInvertita(ricevuto, true);
-            ricevuto->setText(inviato == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+            coloraCasella(arrivato, colori::rosso, colori::giallo);
+            segnaInvertita(arrivato, true);
+            arrivato->setText(bitInvertito(inviato));
         }
     }
 }
@@ -43,15 +44,15 @@ std::int16_t posizioneErrore(double r)
     return static_cast<std::int16_t>(std::min(10.0, std::floor(11.0 * r)));
 }
 
-void Timer1_Timer(Form1& form)
+void Timer1_Timer(Contesto& k)
 {
-    Controlli& c = form.controls();
-    const float left = c.Image1->left();
-    if (left < fineVolo)
-        c.Image1->setLeft(left + passoVolo);
+    Controlli& c = k.controlli;
+    const float sinistra = c.Image1->left();
+    if (sinistra < fineVolo)
+        c.Image1->setLeft(sinistra + passoVolo);
     else
-        consegna(form);
-    form.progress().pronta = azzerato;
+        consegna(k);
+    k.progresso.pronta = azzerato;
     if (!c.Text6[1]->text().isEmpty())
-        form.progress().trasmessa = impostato;
+        k.progresso.trasmessa = impostato;
 }

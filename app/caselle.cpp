@@ -5,19 +5,31 @@
 
 #include <QLineEdit>
 
-std::optional<std::int16_t> valoreDi(const QLineEdit* box)
+std::optional<std::int16_t> valoreDi(const QLineEdit* casella)
 {
-    return leggiIntero(box->text().toStdU32String());
+    return leggiIntero(casella->text().toStdU32String());
 }
 
-QString testoDi(std::int16_t value) { return QString::number(value); }
+QString testoDi(std::int16_t valore) { return QString::number(valore); }
 
-void coloraCasella(QLineEdit* box, std::uint32_t fore, std::uint32_t back)
+QString bitInvertito(const QString& testo)
 {
-    colori::setColours(box, {{QPalette::Text, fore}, {QPalette::Base, back}});
+    return testo == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
 }
 
-void segnaInvertita(QLineEdit* box, bool inverted)
+void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo)
 {
-    box->setAccessibleDescription(inverted ? QStringLiteral("Bit arrivato invertito") : QString());
+    // An empty palette sets no role: whatever is not fixed here is inherited.
+    QPalette palette;
+    if (!colori::diSistema(testo))
+        palette.setColor(QPalette::Text, colori::fisso(testo));
+    if (!colori::diSistema(sfondo))
+        palette.setColor(QPalette::Base, colori::fisso(sfondo));
+    casella->setPalette(palette);
+}
+
+void segnaInvertita(QLineEdit* casella, bool invertita)
+{
+    casella->setAccessibleDescription(invertita ? QStringLiteral("Bit arrivato invertito")
+                                                : QString());
 }

@@ -1,5 +1,6 @@
 #pragma once
-// What the handlers do with a text box: read and write it as a number, colour it.
+// What the handlers do with a text box: read and write it as a number or a
+// bit, colour it.
 
 #include <QString>
 
@@ -8,12 +9,17 @@
 
 class QLineEdit;
 
-std::optional<std::int16_t> valoreDi(const QLineEdit* box);
+std::optional<std::int16_t> valoreDi(const QLineEdit* casella);
 
 // Plain decimal digits, no blank.
-QString testoDi(std::int16_t value);
+QString testoDi(std::int16_t valore);
 
-void coloraCasella(QLineEdit* box, std::uint32_t fore, std::uint32_t back);
+// The other bit: "1" becomes "0", any other text "1".
+QString bitInvertito(const QString& testo);
+
+// Text and background of a box. A system colour is what the box inherits,
+// so the box follows the system's palette; a fixed one is set on the box.
+void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo);
 
 // Tells a screen reader whether the channel inverted this box's bit.
-void segnaInvertita(QLineEdit* box, bool inverted);
+void segnaInvertita(QLineEdit* casella, bool invertita);

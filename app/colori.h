@@ -1,14 +1,13 @@
 #pragma once
 // Colour values as the layout and the handlers give them: 32 bits, red in the
 // lowest byte, then green, then blue. A value with the high bit set names a
-// system colour by the index in its low byte and follows the system palette.
+// system colour by the index in its low byte; it is shown through a palette
+// role, so it follows the system's palette without code of ours.
 
 #include <QColor>
 #include <QPalette>
 
 #include <cstdint>
-#include <initializer_list>
-#include <optional>
 
 class QWidget;
 
@@ -23,27 +22,19 @@ inline constexpr std::uint32_t sfondoFinestra = 0x80000005;
 inline constexpr std::uint32_t testoFinestra = 0x80000008;
 inline constexpr std::uint32_t bordoAttivo = 0x8000000A;
 inline constexpr std::uint32_t facciaPulsante = 0x8000000F;
+inline constexpr std::uint32_t testoPulsante = 0x80000012;
 
-constexpr bool isSystem(std::uint32_t value) { return (value & 0x80000000u) != 0; }
+constexpr bool diSistema(std::uint32_t valore) { return (valore & 0x80000000u) != 0; }
 
-// The palette role that stands for a system colour index.
-QPalette::ColorRole systemRole(std::uint32_t value);
+// The palette role that stands for a system colour.
+QPalette::ColorRole ruolo(std::uint32_t valore);
 
-// What the value looks like now in the given colour group of the system palette.
-QColor resolve(std::uint32_t value, const QPalette& system,
-               QPalette::ColorGroup group = QPalette::Active);
+// A colour that is not a system one.
+QColor fisso(std::uint32_t valore);
 
-struct Colour {
-    QPalette::ColorRole role;
-    std::uint32_t value;
-};
-
-// Gives each of the widget's roles its colour value. A system colour is
-// looked up in the application's palette now and again whenever that
-// palette changes.
-void setColours(QWidget* widget, std::initializer_list<Colour> colours);
-
-// The value last given to the widget's role, if any.
-std::optional<std::uint32_t> colourOf(const QWidget* widget, QPalette::ColorRole role);
+// The widget draws its text (or its background) in this colour: a system
+// colour through its role, a fixed one set on the role the widget uses now.
+void coloraTesto(QWidget* widget, std::uint32_t valore);
+void coloraSfondo(QWidget* widget, std::uint32_t valore);
 
 } // namespace colori

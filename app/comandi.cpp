@@ -1,18 +1,15 @@
 #include "comandi.h"
 
-#include "Ham.h"
 #include "bin_dec.h"
-#include "canale.h"
 #include "caselle.h"
+#include "codifica.h"
 #include "colori.h"
+#include "contesto.h"
 #include "dati.h"
 #include "decodifica.h"
-#include "fillmat.h"
-#include "form1.h"
-#include "layout.h"
 #include "freccia.h"
-#include "scelta.h"
 #include "services.h"
+#include "volo.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -22,45 +19,40 @@
 
 namespace {
 
-template <std::size_t N> void mostra(const std::array<QLineEdit*, N>& row, const std::int16_t* cells)
+template <std::size_t N, typename Celle>
+void mostra(const std::array<QLineEdit*, N>& riga, const Celle& celle)
 {
     for (std::size_t i = 0; i < N; ++i)
-        row[i]->setText(testoDi(cells[i]));
+        riga[i]->setText(testoDi(celle[i]));
 }
 
-template <std::size_t N> void svuota(const std::array<QLineEdit*, N>& row)
+template <std::size_t N> void svuota(const std::array<QLineEdit*, N>& riga)
 {
-    for (QLineEdit* box : row)
-        box->clear();
+    for (QLineEdit* casella : riga)
+        casella->clear();
 }
 
 } // namespace
 
-void Command1_Click(Form1& form)
+void Command1_Click(Contesto& k)
 {
-    Controlli& c = form.controls();
-    form.progress().pronta = impostato;
-    fillmat();
+    Controlli& c = k.controlli;
+    k.progresso.pronta = impostato;
     const QString testo = c.Text1->text();
     carattere = testo.toStdU32String();
-    const std::int16_t colonna = scelta(carattere).value_or(0);
+    const Codifica passi = codifica();
     c.Text1->setText(testo);
-    for (int r = 0; r < 7; ++r)
-        c.Text2[std::size_t(r)]->setText(testoDi(mat[r][colonna]));
-    std::fill(std::begin(codeword), std::end(codeword), std::int16_t(0));
-    for (std::size_t r = 0; r < std::size(posizioniDati); ++r)
-        codeword[posizioniDati[r]] = valoreDi(c.Text2[r]).value_or(0);
-    mostra(c.Text3, codeword);
-    Ham();
-    mostra(c.Text4, codeword);
-    mostra(c.Text5, codeword);
+    mostra(c.Text2, passi.codice);
+    mostra(c.Text3, passi.ridondante);
+    mostra(c.Text4, passi.hamming);
+    mostra(c.Text5, passi.hamming);
 }
 
-void Command2_Click(Form1& form)
+void Command2_Click(Contesto& k)
 {
-    Controlli& c = form.controls();
+    Controlli& c = k.controlli;
     c.Text1->setFocus();
-    form.progress().pronta = impostato;
+    k.progresso.pronta = impostato;
     for (std::size_t i = 0; i < lunghezzaParola; ++i) {
         c.Text3[i]->clear();
         c.Text4[i]->clear();
@@ -73,23 +65,23 @@ void Command2_Click(Form1& form)
     c.Text1->clear();
     svuota(c.Text7);
     c.Text8->clear();
-    c.Image1->setLeft(partenzaFreccia);
+    c.Image1->setLeft(partenzaVolo);
 }
 
-void Command3_Click(Form1& form)
+void Command3_Click(Contesto& k)
 {
-    if (isSet(form.progress().pronta))
-        form.controls().Timer1->start();
+    if (eImpostato(k.progresso.pronta))
+        k.controlli.Timer1->start();
     else
-        form.services().warn(avvisi::nessunaPronta);
+        k.servizi.warn(avvisi::nessunaPronta);
 }
 
-void Command4_Click(Form1& form)
+void Command4_Click(Contesto& k)
 {
-    Controlli& c = form.controls();
-    Progresso& p = form.progress();
-    if (!isSet(p.trasmessa)) {
-        form.services().warn(avvisi::nessunaTrasmessa);
+    Controlli& c = k.controlli;
+    Progresso& p = k.progresso;
+    if (!eImpostato(p.trasmessa)) {
+        k.servizi.warn(avvisi::nessunaTrasmessa);
         return;
     }
     // Every box is read before anything changes: one that holds no number
@@ -98,7 +90,7 @@ void Command4_Click(Form1& form)
     for (std::size_t i = 0; i < lunghezzaParola; ++i) {
         const auto valore = valoreDi(c.Text6[i]);
         if (!valore) {
-            form.services().warn(avvisi::ricevutoNonValido);
+            k.servizi.warn(avvisi::ricevutoNonValido);
             return;
         }
         letti[i] = *valore;
@@ -111,20 +103,20 @@ void Command4_Click(Form1& form)
     p.trasmessa = azzerato;
 }
 
-void Command5_Click(Form1& form)
+void Command5_Click(Contesto& k)
 {
-    Progresso& p = form.progress();
-    if (isSet(p.verificata)) {
-        QLineEdit* box = form.controls().Text6[std::size_t(p.poserr)];
-        coloraCasella(box, colori::testoFinestra, colori::sfondoFinestra);
-        segnaInvertita(box, false);
-        box->setText(box->text() == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1"));
+    Progresso& p = k.progresso;
+    if (eImpostato(p.verificata)) {
+        QLineEdit* casella = k.controlli.Text6[std::size_t(p.poserr)];
+        coloraCasella(casella, colori::testoFinestra, colori::sfondoFinestra);
+        segnaInvertita(casella, false);
+        casella->setText(bitInvertito(casella->text()));
     } else {
-        form.services().warn(avvisi::giaCorretta);
+        k.servizi.warn(avvisi::giaCorretta);
     }
     p.verificata = azzerato;
 }
 
-void mnuPrint_Click(Form1& form) { form.services().warn(avvisi::nonDisponibile); }
+void mnuPrint_Click(Contesto& k) { k.servizi.warn(avvisi::nonDisponibile); }
 
-void mnuend_Click(Form1& form) { form.services().quit(); }
+void mnuend_Click(Contesto& k) { k.servizi.quit(); }

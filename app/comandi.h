@@ -3,7 +3,7 @@
 
 #include <QString>
 
-class Form1;
+struct Contesto;
 
 namespace avvisi {
 inline const QString nessunaPronta = QStringLiteral("Attenzione nessuna codeword pronta");
@@ -13,10 +13,10 @@ inline const QString nonDisponibile = QStringLiteral("Funzione non disponibile "
 inline const QString ricevutoNonValido = QStringLiteral("Attenzione codeword ricevuto non valido");
 } // namespace avvisi
 
-void Command1_Click(Form1& form); // "Codifica"
-void Command2_Click(Form1& form); // "Nuovo"
-void Command3_Click(Form1& form); // "Spedisci"
-void Command4_Click(Form1& form); // "Verifica errori"
-void Command5_Click(Form1& form); // "Correggi"
-void mnuPrint_Click(Form1& form); // "&Stampa"
-void mnuend_Click(Form1& form);   // "&Esci"
+void Command1_Click(Contesto& k); // "Codifica"
+void Command2_Click(Contesto& k); // "Nuovo"
+void Command3_Click(Contesto& k); // "Spedisci"
+void Command4_Click(Contesto& k); // "Verifica errori"
+void Command5_Click(Contesto& k); // "Correggi"
+void mnuPrint_Click(Contesto& k); // "&Stampa"
+void mnuend_Click(Contesto& k);   // "&Esci"

@@ -1,26 +1,29 @@
 #pragma once
-// Typed access to the controls that the handlers use, by their layout names.
+// Every control of Form1, typed, as the layout creates them.
 
 #include <array>
 
 class Freccia;
 class QAction;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
-class QWidget;
 
 struct Controlli {
-    QLineEdit* Text1;
-    std::array<QLineEdit*, 7> Text2;
-    std::array<QLineEdit*, 11> Text3, Text4, Text5, Text6;
-    std::array<QLineEdit*, 4> Text7;
-    QLineEdit* Text8;
-    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5;
-    QAction *mnuPrint, *mnuend;
-    Freccia* Image1;
-    QTimer* Timer1;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLabel *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    QLineEdit* Text1 = nullptr;
+    std::array<QLineEdit*, 7> Text2{};
+    std::array<QLineEdit*, 11> Text3{}, Text4{}, Text5{}, Text6{};
+    std::array<QLineEdit*, 4> Text7{};
+    QLineEdit* Text8 = nullptr;
+    QPushButton *Command1 = nullptr, *Command2 = nullptr, *Command3 = nullptr;
+    QPushButton *Command4 = nullptr, *Command5 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLabel *Picture1 = nullptr, *Picture2 = nullptr;
+    Freccia* Image1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QAction *mnuPrint = nullptr, *mnuend = nullptr;
 };
-
-// Looks up every control below the window by its object name.
-Controlli findControls(QWidget* window);

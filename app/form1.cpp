@@ -6,46 +6,53 @@
 #include "layout.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMenuBar>
-#include <QResizeEvent>
+#include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
 constexpr int normalLeft = 195, normalTop = 765;        // twips on the screen
 constexpr int normalWidth = 11625, normalHeight = 8400; // client area, twips
 
+// The client area, on the system's button-face colour.
+QWidget* makeClient(QWidget* window)
+{
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setAutoFillBackground(true);
+    colori::coloraSfondo(client, colori::facciaPulsante);
+    client->setFont(fontOf(FontKind::Form)); // the form's own font; every control has its own
+    return client;
+}
+
 } // namespace
 
-Form1::Form1(Services& services) : services_(services)
+Form1::Form1(Services& services) : contesto_{{}, {}, services}
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    client->setAutoFillBackground(true);
-    colori::setColours(client, {{QPalette::Window, colori::facciaPulsante}});
-    client->setFont(fontOf(FontKind::Form)); // the form's own font; every control has its own
+    QWidget* client = makeClient(this);
     setCentralWidget(client);
-    buildControls(client);
+    contesto_.controlli = buildControls(client);
     buildMenu();
 
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("Timer1"));
     timer->setInterval(10);
     timer->setTimerType(Qt::PreciseTimer);
+    contesto_.controlli.Timer1 = timer;
 
-    controls_ = findControls(this);
     resize(pixels(normalWidth), pixels(normalHeight) + menuBar()->sizeHint().height());
     move(pixels(normalLeft), pixels(normalTop));
-    controls_.Text1->setFocus();
+    contesto_.controlli.Text1->setFocus();
     connectHandlers();
 }
 
@@ -53,22 +60,26 @@ void Form1::buildMenu()
 {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    file->addAction(QStringLiteral("&Stampa"))->setObjectName(QStringLiteral("mnuPrint"));
-    file->addAction(QStringLiteral("&Esci"))->setObjectName(QStringLiteral("mnuend"));
+    QAction* print = file->addAction(QStringLiteral("&Stampa"));
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    QAction* end = file->addAction(QStringLiteral("&Esci"));
+    end->setObjectName(QStringLiteral("mnuend"));
+    contesto_.controlli.mnuPrint = print;
+    contesto_.controlli.mnuend = end;
 }
 
 void Form1::connectHandlers()
 {
-    const Controlli& c = controls_;
-    const std::pair<QPushButton*, void (*)(Form1&)> buttons[] = {
+    const Controlli& c = contesto_.controlli;
+    const std::pair<QPushButton*, void (*)(Contesto&)> buttons[] = {
         {c.Command1, Command1_Click}, {c.Command2, Command2_Click}, {c.Command3, Command3_Click},
         {c.Command4, Command4_Click}, {c.Command5, Command5_Click},
     };
     for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { handler(*this); });
-    connect(c.mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(*this); });
-    connect(c.mnuend, &QAction::triggered, this, [this] { mnuend_Click(*this); });
-    connect(c.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(*this); });
+        connect(button, &QPushButton::clicked, this, [this, handler] { handler(contesto_); });
+    connect(c.mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(contesto_); });
+    connect(c.mnuend, &QAction::triggered, this, [this] { mnuend_Click(contesto_); });
+    connect(c.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(contesto_); });
 }
 
 void Form1::showAtStart()

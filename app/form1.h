@@ -1,7 +1,6 @@
 #pragma once
 
-#include "controlli.h"
-#include "progresso.h"
+#include "contesto.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -16,9 +15,8 @@ class Form1 final : public QMainWindow {
 public:
     explicit Form1(Services& services);
 
-    Controlli& controls() { return controls_; }
-    Progresso& progress() { return progress_; }
-    Services& services() { return services_; }
+    // What the handlers work on; tests and benchmarks drive it too.
+    Contesto& contesto() { return contesto_; }
 
     // Shows the window filling the screen's work area, at a size that the
     // user can neither change nor maximize.
@@ -33,9 +31,7 @@ private:
     void connectHandlers();
     void fitToWorkArea();
 
-    Services& services_;
-    Progresso progress_;
-    Controlli controls_;
+    Contesto contesto_;
     bool fillWorkArea_ = false;
     std::optional<QMargins> fittedFrame_;
 };

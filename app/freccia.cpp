@@ -4,8 +4,6 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 Freccia::Freccia(QWidget* parent) : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg"))
 {
 }
@@ -13,8 +11,14 @@ Freccia::Freccia(QWidget* parent) : QWidget(parent), drawing_(QStringLiteral(":/
 void Freccia::setLeft(float twips)
 {
     left_ = twips;
-    move(int(std::lround(twips / float(twipsPerPixel))), y());
+    move(pixels(double(twips), scale_), y());
     update();
+}
+
+void Freccia::setScale(double scale)
+{
+    scale_ = scale;
+    setLeft(left_);
 }
 
 void Freccia::paintEvent(QPaintEvent*)

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // Image1: shows the arrow drawing on the window's own surface, with nothing
-// painted around it. Its left edge is kept in twips, single precision.
+// painted around it. Its left edge is kept in twips, single precision, and
+// shown at the layout's scale.
 class Freccia final : public QWidget {
     Q_OBJECT
 
@@ -13,6 +14,7 @@ public:
 
     float left() const { return left_; }
     void setLeft(float twips);
+    void setScale(double scale);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -20,4 +22,5 @@ protected:
 private:
     QSvgRenderer drawing_;
     float left_ = 0;
+    double scale_ = 1;
 };

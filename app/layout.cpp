@@ -3,66 +3,163 @@
 #include "colori.h"
 #include "freccia.h"
 #include "twips.h"
+#include "volo.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
-#include <array>
 #include <limits>
+#include <type_traits>
 
 namespace {
 
-using colori::facciaPulsante, colori::sfondoFinestra, colori::testoFinestra;
-
-constexpr auto label = Kind::Label;
-constexpr auto box = Kind::TextBox;
-constexpr auto button = Kind::Button;
+using colori::facciaPulsante, colori::testoPulsante;
+using enum Kind;
+using enum FontKind;
+using enum Sizing;
+using C = Controlli;
 
 // clang-format off
-const std::array table{
-//  kind    name        n  left  top   width  height font               caption
-    Control{label, "Label1", 1, 680, 600, 1455, 495, FontKind::Heading, "Carattere da codificare", Sizing::Wrap, false, colori::verde, facciaPulsante},
-    Control{box, "Text1", 1, 3000, 600, 280, 420, FontKind::Box, "Carattere da codificare", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{label, "Label2", 1, 680, 1320, 1575, 495, FontKind::Heading, "Codice Attribuito", Sizing::Wrap, false, colori::verde, facciaPulsante},
-    Control{label, "Label3", 1, 680, 2040, 1575, 495, FontKind::Heading, "Codice ridondante", Sizing::Wrap, false, colori::verde, facciaPulsante},
-    Control{label, "Label4", 1, 680, 2760, 1575, 495, FontKind::Heading, "Codifica Hamming", Sizing::Wrap, false, colori::verde, facciaPulsante},
-    Control{box, "Text2", 7, 3000, 1440, 280, 420, FontKind::Box, "Codice Attribuito", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{box, "Text3", 11, 3000, 2160, 280, 420, FontKind::Box, "Codice ridondante", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{box, "Text4", 11, 3000, 2880, 280, 420, FontKind::Box, "Codifica Hamming", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{button, "Command1", 1, 7200, 480, 1575, 375, FontKind::Small, "Codifica"},
-    Control{button, "Command2", 1, 7200, 1200, 1575, 375, FontKind::Small, "Nuovo"},
-    Control{Kind::Frame, "Frame1", 1, 600, 3720, 10335, 375, FontKind::Small, "", Sizing::Fixed, false, std::nullopt, colori::bordoAttivo},
-    Control{box, "Text5", 11, 960, 5760, 280, 420, FontKind::Box, "Codeword da trasmettere", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{box, "Text6", 11, 7320, 5760, 280, 420, FontKind::Box, "Codeword ricevuto", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{button, "Command3", 1, 2160, 4560, 1800, 325, FontKind::Small, "Spedisci"},
-    Control{box, "Text7", 4, 2280, 7200, 280, 420, FontKind::Box, "Posizione errore (binario)", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{button, "Command4", 1, 5400, 4560, 1800, 325, FontKind::Small, "Verifica errori"},
-    Control{box, "Text8", 1, 6240, 7200, 435, 420, FontKind::Box, "Posizione errore (decimale)", Sizing::Fixed, false, testoFinestra, sfondoFinestra},
-    Control{label, "Label5", 1, 2040, 7800, 1755, 195, FontKind::Small, "Posizione errore (binario)", Sizing::ToCaption, true, std::nullopt, facciaPulsante},
-    Control{label, "Label6", 1, 5400, 7800, 2295, 255, FontKind::Small, "Posizione errore (decimale)", Sizing::Wrap, true, std::nullopt, facciaPulsante},
-    Control{label, "Label7", 1, 1920, 5400, 1770, 195, FontKind::Small, "Codeword da trasmettere", Sizing::ToCaption, false, std::nullopt, facciaPulsante},
-    Control{Kind::Picture, "Picture1", 1, 2640, 6360, 480, 480, FontKind::Small, "Computer che trasmette", Sizing::Fixed, false, std::nullopt, colori::barraMenu},
-    Control{Kind::Picture, "Picture2", 1, 9120, 6360, 480, 480, FontKind::Small, "Computer che riceve", Sizing::Fixed, false, std::nullopt, colori::barraMenu},
-    Control{label, "Label8", 1, 8640, 5400, 1335, 195, FontKind::Small, "Codeword ricevuto", Sizing::ToCaption, false, std::nullopt, facciaPulsante},
-    Control{button, "Command5", 1, 8880, 4560, 1800, 325, FontKind::Small, "Correggi"},
-    // Not in the tab order.
-    Control{Kind::Image, "Image1", 1, int(partenzaFreccia), 6600, 750, 195, FontKind::Small, "Freccia della trasmissione"},
+constexpr std::array table{
+    Control{.kind = Label, .name = "Label1", .target = &C::Label1, .left = 680, .top = 600, .width = 1455, .height = 495,
+            .font = Heading, .caption = "Carattere da codificare", .sizing = Wrap, .fore = colori::verde, .back = facciaPulsante},
+    Control{.kind = TextBox, .name = "Text1", .target = &C::Text1, .left = 3000, .top = 600, .width = 280, .height = 420,
+            .font = Box, .caption = "Carattere da codificare"},
+    Control{.kind = Label, .name = "Label2", .target = &C::Label2, .left = 680, .top = 1320, .width = 1575, .height = 495,
+            .font = Heading, .caption = "Codice Attribuito", .sizing = Wrap, .fore = colori::verde, .back = facciaPulsante},
+    Control{.kind = Label, .name = "Label3", .target = &C::Label3, .left = 680, .top = 2040, .width = 1575, .height = 495,
+            .font = Heading, .caption = "Codice ridondante", .sizing = Wrap, .fore = colori::verde, .back = facciaPulsante},
+    Control{.kind = Label, .name = "Label4", .target = &C::Label4, .left = 680, .top = 2760, .width = 1575, .height = 495,
+            .font = Heading, .caption = "Codifica Hamming", .sizing = Wrap, .fore = colori::verde, .back = facciaPulsante},
+    Control{.kind = TextBox, .name = "Text2", .target = &C::Text2, .left = 3000, .top = 1440, .width = 280, .height = 420,
+            .font = Box, .caption = "Codice Attribuito"},
+    Control{.kind = TextBox, .name = "Text3", .target = &C::Text3, .left = 3000, .top = 2160, .width = 280, .height = 420,
+            .font = Box, .caption = "Codice ridondante"},
+    Control{.kind = TextBox, .name = "Text4", .target = &C::Text4, .left = 3000, .top = 2880, .width = 280, .height = 420,
+            .font = Box, .caption = "Codifica Hamming"},
+    Control{.kind = Button, .name = "Command1", .target = &C::Command1, .left = 7200, .top = 480, .width = 1575, .height = 375,
+            .font = Small, .caption = "Codifica"},
+    Control{.kind = Button, .name = "Command2", .target = &C::Command2, .left = 7200, .top = 1200, .width = 1575, .height = 375,
+            .font = Small, .caption = "Nuovo"},
+    Control{.kind = Frame, .name = "Frame1", .target = &C::Frame1, .left = 600, .top = 3720, .width = 10335, .height = 375,
+            .font = Small, .back = colori::bordoAttivo},
+    Control{.kind = TextBox, .name = "Text5", .target = &C::Text5, .left = 960, .top = 5760, .width = 280, .height = 420,
+            .font = Box, .caption = "Codeword da trasmettere"},
+    Control{.kind = TextBox, .name = "Text6", .target = &C::Text6, .left = 7320, .top = 5760, .width = 280, .height = 420,
+            .font = Box, .caption = "Codeword ricevuto"},
+    Control{.kind = Button, .name = "Command3", .target = &C::Command3, .left = 2160, .top = 4560, .width = 1800, .height = 325,
+            .font = Small, .caption = "Spedisci"},
+    Control{.kind = TextBox, .name = "Text7", .target = &C::Text7, .left = 2280, .top = 7200, .width = 280, .height = 420,
+            .font = Box, .caption = "Posizione errore (binario)"},
+    Control{.kind = Button, .name = "Command4", .target = &C::Command4, .left = 5400, .top = 4560, .width = 1800, .height = 325,
+            .font = Small, .caption = "Verifica errori"},
+    Control{.kind = TextBox, .name = "Text8", .target = &C::Text8, .left = 6240, .top = 7200, .width = 435, .height = 420,
+            .font = Box, .caption = "Posizione errore (decimale)"},
+    Control{.kind = Label, .name = "Label5", .target = &C::Label5, .left = 2040, .top = 7800, .width = 1755, .height = 195,
+            .font = Small, .caption = "Posizione errore (binario)", .sizing = ToCaption, .centred = true,
+            .fore = testoPulsante, .back = facciaPulsante},
+    Control{.kind = Label, .name = "Label6", .target = &C::Label6, .left = 5400, .top = 7800, .width = 2295, .height = 255,
+            .font = Small, .caption = "Posizione errore (decimale)", .sizing = Wrap, .centred = true,
+            .fore = testoPulsante, .back = facciaPulsante},
+    Control{.kind = Label, .name = "Label7", .target = &C::Label7, .left = 1920, .top = 5400, .width = 1770, .height = 195,
+            .font = Small, .caption = "Codeword da trasmettere", .sizing = ToCaption, .fore = testoPulsante, .back = facciaPulsante},
+    Control{.kind = Picture, .name = "Picture1", .target = &C::Picture1, .left = 2640, .top = 6360, .width = 480, .height = 480,
+            .font = Small, .caption = "Computer che trasmette", .back = colori::barraMenu},
+    Control{.kind = Picture, .name = "Picture2", .target = &C::Picture2, .left = 9120, .top = 6360, .width = 480, .height = 480,
+            .font = Small, .caption = "Computer che riceve", .back = colori::barraMenu},
+    Control{.kind = Label, .name = "Label8", .target = &C::Label8, .left = 8640, .top = 5400, .width = 1335, .height = 195,
+            .font = Small, .caption = "Codeword ricevuto", .sizing = ToCaption, .fore = testoPulsante, .back = facciaPulsante},
+    Control{.kind = Button, .name = "Command5", .target = &C::Command5, .left = 8880, .top = 4560, .width = 1800, .height = 325,
+            .font = Small, .caption = "Correggi"},
+    // Not in the tab order: it never takes the focus.
+    Control{.kind = Image, .name = "Image1", .target = &C::Image1, .left = int(partenzaVolo), .top = 6600, .width = 750, .height = 195,
+            .font = Small, .caption = "Freccia della trasmissione"},
 };
 // clang-format on
 
-QWidget* makeLabel(const Control& c, QWidget* client)
+template <typename Member> struct HeldBy;
+template <typename T> struct HeldBy<T Controlli::*> {
+    using type = T;
+};
+
+// A control array: a row of boxes.
+template <typename Held> constexpr bool isRow = requires { std::tuple_size<Held>::value; };
+
+// Every row's kind is the kind of control its target holds.
+constexpr bool kindsMatchTargets()
 {
-    auto* l = new QLabel(QString::fromUtf8(c.caption), client);
+    for (const Control& row : table) {
+        const bool fits = std::visit(
+            [&](auto member) {
+                using Held = typename HeldBy<decltype(member)>::type;
+                switch (row.kind) {
+                case Label:
+                case Picture: return std::is_same_v<Held, QLabel*>;
+                case TextBox: return std::is_same_v<Held, QLineEdit*> || isRow<Held>;
+                case Button: return std::is_same_v<Held, QPushButton*>;
+                case Frame: return std::is_same_v<Held, QGroupBox*>;
+                case Image: return std::is_same_v<Held, Freccia*>;
+                }
+                return false;
+            },
+            row.target);
+        if (!fits)
+            return false;
+    }
+    return true;
+}
+static_assert(kindsMatchTargets());
+
+// Calls f(widget, index) for each control of the row, in index order.
+template <typename Controls, typename F> void forEachOf(Controls& controls, const Control& row, F f)
+{
+    std::visit(
+        [&](auto member) {
+            auto& held = controls.*member;
+            if constexpr (requires { held.size(); }) {
+                for (std::size_t i = 0; i < held.size(); ++i)
+                    f(held[i], int(i));
+            } else {
+                f(held, 0);
+            }
+        },
+        row.target);
+}
+
+int countOf(const Control& row)
+{
+    return std::visit(
+        [](auto member) {
+            using Held = typename HeldBy<decltype(member)>::type;
+            if constexpr (isRow<Held>)
+                return int(std::tuple_size_v<Held>);
+            else
+                return 1;
+        },
+        row.target);
+}
+
+QLabel* makeLabel(const Control& row, QWidget* client)
+{
+    auto* l = new QLabel(QString::fromUtf8(row.caption), client);
     l->setTextFormat(Qt::PlainText);
     l->setAutoFillBackground(true);
-    l->setWordWrap(c.sizing == Sizing::Wrap);
-    l->setAlignment((c.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+    l->setWordWrap(row.sizing == Wrap);
+    l->setAlignment((row.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
     return l;
 }
 
-QWidget* makeBox(QWidget* client)
+QLabel* makePicture(QWidget* client)
+{
+    auto* p = new QLabel(client);
+    p->setAutoFillBackground(true);
+    return p;
+}
+
+QLineEdit* makeBox(QWidget* client)
 {
     auto* e = new QLineEdit(client);
     e->setMaxLength(std::numeric_limits<int>::max());
@@ -70,67 +167,89 @@ QWidget* makeBox(QWidget* client)
     return e;
 }
 
-QWidget* makePicture(QWidget* client)
+QPushButton* makeButton(const Control& row, QWidget* client)
 {
-    auto* p = new QLabel(client);
-    p->setPixmap(QPixmap(QStringLiteral(":/assets/computer.xpm")));
-    p->setAutoFillBackground(true);
-    return p;
+    auto* b = new QPushButton(QString::fromUtf8(row.caption), client);
+    b->setAutoDefault(false);
+    return b;
 }
 
-QWidget* makeFrame(QWidget* client)
+QGroupBox* makeFrame(QWidget* client)
 {
     auto* f = new QGroupBox(client);
     f->setAutoFillBackground(true);
     return f;
 }
 
-QWidget* make(const Control& c, QWidget* client)
+template <typename T> T* make(const Control& row, QWidget* client)
 {
-    switch (c.kind) {
-    case Kind::Label: return makeLabel(c, client);
-    case Kind::TextBox: return makeBox(client);
-    case Kind::Button: {
-        auto* b = new QPushButton(QString::fromUtf8(c.caption), client);
-        b->setAutoDefault(false);
-        return b;
-    }
-    case Kind::Frame: return makeFrame(client);
-    case Kind::Picture: return makePicture(client);
-    case Kind::Image: return new Freccia(client);
-    }
-    return nullptr;
+    if constexpr (std::is_same_v<T, QLabel>)
+        return row.kind == Picture ? makePicture(client) : makeLabel(row, client);
+    else if constexpr (std::is_same_v<T, QLineEdit>)
+        return makeBox(client);
+    else if constexpr (std::is_same_v<T, QPushButton>)
+        return makeButton(row, client);
+    else if constexpr (std::is_same_v<T, QGroupBox>)
+        return makeFrame(client);
+    else
+        return new Freccia(client);
 }
 
-QString accessibleName(const Control& c, int index)
+void create(Controlli& controls, const Control& row, QWidget* client)
 {
-    const QString row = QString::fromUtf8(c.caption);
-    if (c.count == 1)
-        return row;
-    return QStringLiteral("%1, posizione %2 di %3").arg(row).arg(index + 1).arg(c.count);
+    forEachOf(controls, row, [&](auto& slot, int) {
+        slot = make<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>(row, client);
+    });
 }
 
-void place(const Control& c, int index, QWidget* w)
+QString accessibleName(const Control& row, int index)
 {
-    w->setFont(fontOf(c.font));
-    w->move(pixels(c.left + arrayStep * index), pixels(c.top));
-    if (c.kind == Kind::Picture || c.sizing == Sizing::ToCaption)
+    const QString caption = QString::fromUtf8(row.caption);
+    const int n = countOf(row);
+    if (n == 1)
+        return caption;
+    return QStringLiteral("%1, posizione %2 di %3").arg(caption).arg(index + 1).arg(n);
+}
+
+void describe(const Control& row, int index, QWidget* w)
+{
+    w->setObjectName(countOf(row) == 1 ? QString::fromLatin1(row.name) : arrayName(row.name, index));
+    if (row.kind == TextBox || row.kind == Picture || row.kind == Image)
+        w->setAccessibleName(accessibleName(row, index));
+    if (row.fore)
+        colori::coloraTesto(w, *row.fore);
+    if (row.back)
+        colori::coloraSfondo(w, *row.back);
+}
+
+void place(const Control& row, int index, QWidget* w, double scale, const QPixmap& computer)
+{
+    w->setFont(fontOf(row.font, scale));
+    w->move(pixels(row.left + arrayStep * index, scale), pixels(row.top, scale));
+    if (row.kind == Picture)
+        static_cast<QLabel*>(w)->setPixmap(computer);
+    if (row.kind == Picture || row.sizing == ToCaption)
         w->resize(w->sizeHint()); // the picture's size, or the caption's in its font
     else
-        w->resize(pixels(c.width), pixels(c.height));
-    const bool box = c.kind == Kind::TextBox;
-    const auto foreRole = box ? QPalette::Text : QPalette::WindowText;
-    const auto backRole = box ? QPalette::Base : QPalette::Window;
-    Q_ASSERT(!c.fore || c.back); // every coloured text stands on a given background
-    if (c.fore)
-        colori::setColours(w, {{foreRole, *c.fore}, {backRole, *c.back}});
-    else if (c.back)
-        colori::setColours(w, {{backRole, *c.back}});
+        w->resize(pixels(row.width, scale), pixels(row.height, scale));
+    if (row.kind == Image)
+        static_cast<Freccia*>(w)->setScale(scale);
+}
+
+// The computer picture at the layout's scale; whole pixels stay whole, so
+// nearest-neighbour keeps its edges sharp.
+QPixmap computerAt(double scale)
+{
+    const QPixmap drawn(QStringLiteral(":/assets/computer.xpm"));
+    if (scale == 1.0)
+        return drawn;
+    const int side = pixels(480, scale);
+    return drawn.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
 
-QFont fontOf(FontKind kind)
+QFont fontOf(FontKind kind, double scale)
 {
     struct Face {
         qreal points;
@@ -141,7 +260,7 @@ QFont fontOf(FontKind kind)
     const Face& face = faces[int(kind)];
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(face.points);
+    font.setPointSizeF(face.points * scale);
     font.setWeight(face.weight);
     return font;
 }
@@ -151,21 +270,27 @@ QString arrayName(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(index);
 }
 
-void buildControls(QWidget* client)
+Controlli buildControls(QWidget* client)
 {
+    Controlli controls;
     QWidget* previous = nullptr;
-    for (const Control& c : table) {
-        for (int i = 0; i < c.count; ++i) {
-            QWidget* w = make(c, client);
-            w->setObjectName(c.count == 1 ? QString::fromLatin1(c.name) : arrayName(c.name, i));
-            if (c.kind == Kind::TextBox || c.kind == Kind::Picture || c.kind == Kind::Image)
-                w->setAccessibleName(accessibleName(c, i));
-            place(c, i, w);
-            if (c.kind == Kind::Image)
-                static_cast<Freccia*>(w)->setLeft(float(c.left));
+    for (const Control& row : table) {
+        create(controls, row, client);
+        forEachOf(controls, row, [&](QWidget* w, int index) {
+            describe(row, index, w);
             if (previous)
                 QWidget::setTabOrder(previous, w);
             previous = w;
-        }
+        });
     }
+    controls.Image1->setLeft(partenzaVolo);
+    placeControls(controls, 1.0);
+    return controls;
+}
+
+void placeControls(const Controlli& controls, double scale)
+{
+    const QPixmap computer = computerAt(scale);
+    for (const Control& row : table)
+        forEachOf(controls, row, [&](QWidget* w, int index) { place(row, index, w, scale, computer); });
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The window's controls as static data, in twips, in the order of the tab order.
 
+#include "controlli.h"
+
 #include <QFont>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <variant>
 
 class QWidget;
 
@@ -13,27 +17,40 @@ enum class Kind { Label, TextBox, Button, Frame, Picture, Image };
 enum class FontKind { Box, Heading, Small, Form };
 enum class Sizing { Fixed, Wrap, ToCaption };
 
+// Where a row's control goes in Controlli: a single control, or the boxes of
+// a control array, box i at left + 360 * i.
+using Target = std::variant<QLabel* Controlli::*, QLineEdit* Controlli::*,
+                            std::array<QLineEdit*, 4> Controlli::*,
+                            std::array<QLineEdit*, 7> Controlli::*,
+                            std::array<QLineEdit*, 11> Controlli::*, QPushButton* Controlli::*,
+                            QGroupBox* Controlli::*, Freccia* Controlli::*>;
+
 struct Control {
     Kind kind;
     const char* name;
-    int count; // 1: a single control; more: a control array, box i at left + 360 * i
+    Target target;
     int left, top, width, height; // twips
     FontKind font;
-    const char* caption; // for a box or a picture: the name a screen reader announces
+    const char* caption = ""; // for a box or a picture: the name a screen reader announces
     Sizing sizing = Sizing::Fixed;
     bool centred = false;
-    std::optional<std::uint32_t> fore = std::nullopt;
+    std::optional<std::uint32_t> fore = std::nullopt; // colour values; none: the kind's default
     std::optional<std::uint32_t> back = std::nullopt;
 };
 
-inline constexpr int arrayStep = 360;        // twips between the boxes of one row
-inline constexpr float partenzaFreccia = 3480; // twips: Image1's left edge when the window opens
+inline constexpr int arrayStep = 360; // twips between the boxes of one row
 
-// "MS Sans Serif", or a sans-serif face where it is not installed.
-QFont fontOf(FontKind kind);
+// "MS Sans Serif", or a sans-serif face where it is not installed, at the
+// layout's scale.
+QFont fontOf(FontKind kind, double scale = 1.0);
 
 // The object name of box i of a control array: "Text6(3)".
 QString arrayName(const char* name, int index);
 
-// Creates every control of the table on the client area, in tab order.
-void buildControls(QWidget* client);
+// Creates every control of the table on the client area, in tab order, and
+// places it at 1:1.
+Controlli buildControls(QWidget* client);
+
+// Places and sizes every control, its font and its picture, at this scale of
+// the table's twips.
+void placeControls(const Controlli& controls, double scale);

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QRandomGenerator64>
 
+#include <array>
 #include <chrono>
 
 void QtServices::warn(const QString& text)
@@ -18,7 +19,10 @@ void QtServices::beep() { QApplication::beep(); }
 double QtServices::reseedAndDraw()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    QRandomGenerator64 source(quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    const auto ns = quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
+    // Both halves of the clock go into the seed: one alone repeats every 4 s.
+    const std::array<quint32, 2> seed{quint32(ns), quint32(ns >> 32)};
+    QRandomGenerator64 source(seed.data(), qsizetype(seed.size()));
     return source.generateDouble();
 }
 

@@ -43,7 +43,7 @@ int main(int argc, char* argv[])
     TimedServices services;
     Form1 form(services);
     form.showAtStart();
-    Controlli& c = form.controls();
+    Controlli& c = form.contesto().controlli;
 
     QElapsedTimer clock;
     clock.start();

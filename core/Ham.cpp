@@ -5,7 +5,7 @@
 
 void Ham()
 {
-    for (const ParityGroup& group : parityGroups)
-        if (parityOf(codeword, group) == 1)
-            codeword[group.parityPosition] = 1;
+    for (const GruppoParita& gruppo : gruppiParita)
+        if (paritaDi(codeword, gruppo) == 1)
+            codeword[gruppo.posizioneParita] = 1;
 }

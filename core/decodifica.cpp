@@ -5,6 +5,6 @@
 
 void decodifica()
 {
-    for (const ParityGroup& group : parityGroups)
-        sindrome[group.syndromeIndex] = parityOf(ricevuto, group);
+    for (const GruppoParita& gruppo : gruppiParita)
+        sindrome[gruppo.indiceSindrome] = paritaDi(ricevuto, gruppo);
 }

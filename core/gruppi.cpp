@@ -1,9 +1,9 @@
 #include "gruppi.h"
 
-std::int16_t parityOf(const std::int16_t (&word)[lunghezzaParola], const ParityGroup& group)
+std::int16_t paritaDi(const std::int16_t (&parola)[lunghezzaParola], const GruppoParita& gruppo)
 {
-    unsigned odd = 0;
-    for (std::int16_t position : group.positions)
-        odd ^= static_cast<unsigned>(word[position]) & 1u;
-    return static_cast<std::int16_t>(odd);
+    unsigned dispari = 0;
+    for (std::int16_t posizione : gruppo.posizioni)
+        dispari ^= static_cast<unsigned>(parola[posizione]) & 1u;
+    return static_cast<std::int16_t>(dispari);
 }

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <span>
 
-struct ParityGroup {
-    std::int16_t parityPosition; // 0-based position of the group's parity bit
-    std::int16_t syndromeIndex;  // cell of sindrome that holds the group's check
-    std::span<const std::int16_t> positions;
+struct GruppoParita {
+    std::int16_t posizioneParita; // 0-based position of the group's parity bit
+    std::int16_t indiceSindrome;  // cell of sindrome that holds the group's check
+    std::span<const std::int16_t> posizioni;
 };
 
 inline constexpr std::int16_t gruppo1[] = {0, 2, 4, 6, 8, 10};
@@ -19,7 +19,7 @@ inline constexpr std::int16_t gruppo4[] = {3, 4, 5, 6};
 inline constexpr std::int16_t gruppo8[] = {7, 8, 9, 10};
 
 // In the order the encoder and the decoder handle them: weights 1, 2, 4, 8.
-inline constexpr std::array<ParityGroup, 4> parityGroups{{
+inline constexpr std::array<GruppoParita, 4> gruppiParita{{
     {0, 3, gruppo1},
     {1, 2, gruppo2},
     {3, 1, gruppo4},
@@ -29,4 +29,4 @@ inline constexpr std::array<ParityGroup, 4> parityGroups{{
 // 1 when the group's cells add up to an odd number, else 0. Adds the cells'
 // parities rather than the cells, so no 16-bit input can overflow, and a
 // negative odd sum counts as odd.
-std::int16_t parityOf(const std::int16_t (&word)[lunghezzaParola], const ParityGroup& group);
+std::int16_t paritaDi(const std::int16_t (&parola)[lunghezzaParola], const GruppoParita& gruppo);

@@ -1,10 +1,8 @@
 #pragma once
-// Test-side helpers for the coding core, written from the word layout rather
-// than from the program's handlers.
+// Test-side helpers for the coding core.
 
-#include "Ham.h"
+#include "codifica.h"
 #include "dati.h"
-#include "fillmat.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,9 +11,6 @@
 #include <cstdint>
 
 using Word = std::array<std::int16_t, lunghezzaParola>;
-
-// Data positions of the weights 64, 32, 16, 8, 4, 2, 1.
-inline constexpr std::array<int, 7> dataPositions{2, 4, 5, 6, 8, 9, 10};
 
 // "1 0 0 1" -> {1, 0, 0, 1}
 template <std::size_t N> std::array<std::int16_t, N> bits(const char* text)
@@ -39,13 +34,9 @@ inline void load(std::int16_t (&cells)[lunghezzaParola], const Word& w)
     std::copy(w.begin(), w.end(), std::begin(cells));
 }
 
-// The codeword of a column of mat, encoded as the window does it.
-inline Word encodeColumn(int column)
+// The stages of encoding a text, as the window's "Codifica" runs them.
+inline Codifica encode(const QString& text)
 {
-    fillmat();
-    std::fill(std::begin(codeword), std::end(codeword), std::int16_t(0));
-    for (int r = 0; r < 7; ++r)
-        codeword[dataPositions[std::size_t(r)]] = mat[r][column];
-    Ham();
-    return toWord(codeword);
+    carattere = text.toStdU32String();
+    return codifica();
 }

@@ -5,6 +5,7 @@
 #include "qtservices.h"
 #include "scenario.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -22,9 +23,25 @@ const QString nonValido = QStringLiteral("Attenzione codeword ricevuto non valid
 const QString codewordA = QStringLiteral("1 0 0 1 1 0 0 0 0 0 0");
 const QString receivedA4 = QStringLiteral("1 0 0 1 0 0 0 0 0 0 0");
 const QString empty11 = QStringLiteral("_ _ _ _ _ _ _ _ _ _ _");
-const QString redOnYellow = QStringLiteral("000000FF 0000FFFF");
-const QString windowColours = QStringLiteral("80000008 80000005");
-const QString afterNuovo = QStringLiteral("00000000 80000005");
+// Colours as each box's palette shows them; "window ..." is the system's own.
+const QString redOnYellow = QStringLiteral("red on yellow");
+const QString windowColours = QStringLiteral("window text on window background");
+const QString afterNuovo = QStringLiteral("black on window background");
+const QString emptyRows[] = {"Text1 = ", "Text2 = _ _ _ _ _ _ _", "Text3 = _ _ _ _ _ _ _ _ _ _ _",
+                             "Text4 = _ _ _ _ _ _ _ _ _ _ _", "Text5 = _ _ _ _ _ _ _ _ _ _ _",
+                             "Text6 = _ _ _ _ _ _ _ _ _ _ _", "Text7 = _ _ _ _", "Text8 = "};
+
+QPalette darkPalette()
+{
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    palette.setColor(QPalette::Base, QColor(0x20, 0x22, 0x26));
+    palette.setColor(QPalette::Button, QColor(0x30, 0x33, 0x38));
+    palette.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
+    palette.setColor(QPalette::Window, QColor(0x2a, 0x2c, 0x30));
+    palette.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x58));
+    return palette;
+}
 
 // "A" encoded and sent; the channel flips position 4.
 const Steps deliveredA{"Text1 = A", "Codifica", "Spedisci", "flight"};
@@ -34,6 +51,7 @@ const Steps deliveredA{"Text1 = A", "Codifica", "Spedisci", "flight"};
 class TestComandi : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void scenarios_data();
     void scenarios();
@@ -45,9 +63,13 @@ private slots:
     void drawOutsideTheRangeStaysInTheWord_data();
     void drawOutsideTheRangeStaysInTheWord();
     void realTimerDelivers();
+    void coloursFollowADarkPaletteWhileHidden();
+    void realQuitEndsTheProgram();
     void warningBoxHasOneOkButtonAndNoIcon();
     void closingTheWindowEndsTheProgram();
 };
+
+void TestComandi::initTestCase() { QApplication::setPalette(telltalePalette()); }
 
 void TestComandi::init()
 {
@@ -86,10 +108,25 @@ void TestComandi::scenarios_data()
                        "Text8 = 5", "flags = 0 0 0 4"}
         << QStringList{};
     QTest::newRow("A: next character after Nuovo")
-        << deliveredA + Steps{"Verifica errori", "Correggi", "Nuovo"} << four
-        << QStringList{"Text1 = ", "Text2 = _ _ _ _ _ _ _", "Text5 = " + empty11,
-                       "Text6 = " + empty11, "Text7 = _ _ _ _", "Text8 = ",
-                       "colours Text6(4) = " + afterNuovo, "image = 3480", "flags = -1 0 0 4"}
+        << deliveredA + Steps{"Verifica errori", "Correggi", "focus Text5(3)", "Nuovo"} << four
+        << QStringList(std::begin(emptyRows), std::end(emptyRows)) +
+               QStringList{"colours Text6(4) = " + afterNuovo, "colours Text6(0) = " + afterNuovo,
+                           "image = 3480", "flags = -1 0 0 4", "focus = Text1"}
+        << QStringList{};
+    QTest::newRow("Nuovo while the flipped bit is still red on yellow")
+        << deliveredA + Steps{"focus Text6(4)", "Nuovo"} << four
+        << QStringList(std::begin(emptyRows), std::end(emptyRows)) +
+               QStringList{"colours Text6(4) = " + afterNuovo, "focus = Text1", "flags = -1 -1 0 4"}
+        << QStringList{};
+    QTest::newRow("A: delivered with position 1, a 0, flipped")
+        << deliveredA << QList<int>{1}
+        << QStringList{"Text6 = 1 1 0 1 1 0 0 0 0 0 0", "colours Text6(1) = " + redOnYellow,
+                       "colours Text6(4) = " + windowColours, "flags = 0 -1 0 1"}
+        << QStringList{};
+    QTest::newRow("A: delivered with position 10, a 0, flipped, then corrected")
+        << deliveredA + Steps{"Verifica errori", "Correggi"} << QList<int>{10}
+        << QStringList{"Text6 = " + codewordA, "colours Text6(10) = " + windowColours,
+                       "Text7 = 1 0 1 1", "Text8 = 11", "flags = 0 0 0 10"}
         << QStringList{};
 
     QTest::newRow("at start: Spedisci refused")
@@ -170,6 +207,15 @@ void TestComandi::scenarios_data()
            << four
         << QStringList{"flags = 0 0 -1 0", "Text7 = 0 0 1 0", "Text8 = 2", "timer = on"}
         << QStringList{};
+    QTest::newRow("Correggi compares the text as it stands")
+        << deliveredA + Steps{"Verifica errori", "Text6(4) =  1", "Correggi"} << four
+        << QStringList{"Text6(4) = 1", "colours Text6(4) = " + windowColours} << QStringList{};
+    QTest::newRow("a moving tick: Text6(1) alone filled sets trasmessa")
+        << Steps{"Nuovo", "Text6(1) = x", "Spedisci", "tick 1"} << four
+        << QStringList{"flags = 0 -1 0 0", "timer = on", "image = 3530"} << QStringList{};
+    QTest::newRow("a moving tick: every box but Text6(1) filled leaves trasmessa")
+        << Steps{"Nuovo", "Text6 = 1 _ 1 1 1 1 1 1 1 1 1", "Spedisci", "tick 1"} << four
+        << QStringList{"flags = 0 0 0 0", "timer = on"} << QStringList{};
     QTest::newRow("Nuovo after a verification, then Correggi")
         << deliveredA + Steps{"Verifica errori", "Nuovo", "Correggi"} << four
         << QStringList{"Text6(4) = 1", "colours Text6(4) = " + windowColours, "flags = -1 0 0 4"}
@@ -228,7 +274,9 @@ void TestComandi::scenarios()
     for (const QString& e : expect) {
         const qsizetype eq = e.indexOf(QLatin1String(" = "));
         QVERIFY2(eq > 0, qPrintable(e));
-        QCOMPARE(s.state(e.left(eq)), e.mid(eq + 3));
+        const std::optional<QString> shown = s.state(e.left(eq));
+        QVERIFY2(shown.has_value(), qPrintable(QStringLiteral("unknown key: ") + e));
+        QCOMPARE(*shown, e.mid(eq + 3));
     }
     QCOMPARE(s.services.warnings, warnings);
     QCOMPARE(s.services.quits, steps.contains("Esci") ? 1 : 0);
@@ -240,7 +288,7 @@ void TestComandi::fullFlightTickByTick()
     s.services.drawPosition(4);
     QVERIFY(s.run("Text1 = A") && s.run("Codifica") && s.run("Spedisci"));
     for (int tick = 1; tick <= 95; ++tick) {
-        Timer1_Timer(*s.form);
+        Timer1_Timer(s.k());
         QCOMPARE(s.c().Image1->left(), 3480.0f + 50.0f * float(tick));
         QVERIFY(s.c().Timer1->isActive());
         QCOMPARE(s.services.beeps, 0);
@@ -248,13 +296,13 @@ void TestComandi::fullFlightTickByTick()
     }
     QCOMPARE(s.c().Image1->left(), 8230.0f);
     QCOMPARE(s.c().Image1->x(), qRound(8230 / 15.0));
-    Timer1_Timer(*s.form);
+    Timer1_Timer(s.k());
     QVERIFY(!s.c().Timer1->isActive());
     QCOMPARE(s.c().Image1->left(), 8230.0f);
     QCOMPARE(s.services.beeps, 1);
-    QCOMPARE(s.state("Text6"), receivedA4);
+    QCOMPARE(s.state("Text6").value_or("unknown key"), receivedA4);
     // The arrow's right edge stands short of the receiver.
-    QVERIFY(s.c().Image1->geometry().right() < s.form->findChild<QWidget*>("Picture2")->x());
+    QVERIFY(s.c().Image1->geometry().right() < s.c().Picture2->x());
 }
 
 // Every box gets a marker; the handler may change only the boxes it owns.
@@ -290,7 +338,8 @@ void TestComandi::handlersWriteOnlyTheirBoxes()
     s.services.drawPosition(4);
     for (const QString& b : before)
         QVERIFY(s.run(b));
-    // Markers that are valid bits, so a check or a delivery can run on them.
+    // A marker in every box but Text1, Text5 and Text6, which hold the word
+    // that the steps before put there and the step may still need.
     const QList<QLineEdit*> boxes = s.form->findChildren<QLineEdit*>();
     for (QLineEdit* b : boxes)
         if (!b->objectName().startsWith("Text5") && !b->objectName().startsWith("Text6") &&
@@ -376,7 +425,7 @@ void TestComandi::realTimerDelivers()
     QTRY_COMPARE_WITH_TIMEOUT(s.services.beeps, 1, 20000);
     QCOMPARE(ticks.size(), 96);
     QVERIFY(!s.c().Timer1->isActive());
-    QCOMPARE(s.state("Text6"), receivedA4);
+    QCOMPARE(s.state("Text6").value_or("unknown key"), receivedA4);
 }
 
 void TestComandi::warningBoxHasOneOkButtonAndNoIcon()
@@ -412,10 +461,54 @@ void TestComandi::closingTheWindowEndsTheProgram()
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     QVERIFY(s.run("Text1 = A") && s.run("Codifica") && s.run("Spedisci"));
     QTimer::singleShot(30, s.form.get(), [&] { s.form->close(); });
-    QTimer::singleShot(20000, qApp, [] { QCoreApplication::exit(2); }); // in case it never ends
+    QTimer watchdog; // in case it never ends; gone with the test
+    watchdog.callOnTimeout([] { QCoreApplication::exit(2); });
+    watchdog.start(20000);
     QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!s.form->isVisible());
     QCOMPARE(s.services.beeps, 0); // ended during the flight, before any delivery
+}
+
+// What the system palette says reaches every box, also while the window is
+// hidden: the boxes inherit their system colours rather than hold copies.
+void TestComandi::coloursFollowADarkPaletteWhileHidden()
+{
+    Scenario s;
+    s.services.drawPosition(4);
+    s.services.drawPosition(9);
+    for (const QString& step : deliveredA + Steps{"Verifica errori", "Correggi", "Text1 = C",
+                                                  "Codifica", "Spedisci", "flight"})
+        QVERIFY(s.run(step));
+    QCOMPARE(s.state("colours Text6(9)").value_or("unknown key"), redOnYellow);
+    s.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
+    s.form->hide();
+    QApplication::setPalette(darkPalette());
+    const QPalette dark = darkPalette();
+    // The toolkit hands the change on to the window through its event queue.
+    QTRY_COMPARE(s.box("Text6(4)")->palette().color(QPalette::Text), dark.color(QPalette::Text));
+    for (const char* name : {"Text6(4)", "Text6(3)", "Text1", "Text8"}) {
+        QCOMPARE(s.box(name)->palette().color(QPalette::Text), dark.color(QPalette::Text));
+        QCOMPARE(s.box(name)->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    }
+    QCOMPARE(s.state("colours Text6(9)").value_or("unknown key"), redOnYellow);
+    QVERIFY(s.run("Nuovo"));
+    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Text), QColor(Qt::black));
+    QWidget* client = s.form->centralWidget();
+    QCOMPARE(client->palette().color(client->backgroundRole()), dark.color(QPalette::Button));
+    QApplication::setPalette(telltalePalette());
+    QTRY_COMPARE(s.box("Text6(4)")->palette().color(QPalette::Base), telltalePalette().color(QPalette::Base));
+}
+
+void TestComandi::realQuitEndsTheProgram()
+{
+    QtServices services;
+    QTimer::singleShot(0, qApp, [&] { services.quit(); });
+    QTimer watchdog; // fails the test rather than hang it; gone with the test
+    watchdog.callOnTimeout([] { QCoreApplication::exit(2); });
+    watchdog.start(10000);
+    QCOMPARE(QApplication::exec(), 0);
 }
 
 QTEST_MAIN(TestComandi)

@@ -103,7 +103,7 @@ void TestDecodifica::everyEntryAndEverySingleFlip()
         const auto column = scelta(std::u32string(1, cp));
         if (!column)
             continue;
-        const Word word = encodeColumn(*column);
+        const Word word = encode(QString::fromUcs4(&cp, 1)).hamming;
         load(ricevuto, word);
         decodifica();
         QVERIFY2(bin_dec() == 0, qPrintable(QString::number(cp)));

@@ -1,5 +1,6 @@
 // The Hamming encoder.
 
+#include "Ham.h"
 #include "core_support.h"
 #include "scelta.h"
 
@@ -44,19 +45,21 @@ void TestHam::encodesTheExamples()
     QFETCH(int, column);
     QFETCH(Word, zeroParity);
     QFETCH(Word, expected);
-    const int c = scelta(text.toStdU32String()).value_or(0);
-    QCOMPARE(c, column);
-    fillmat();
-    Word spread{};
-    for (int r = 0; r < 7; ++r)
-        spread[std::size_t(dataPositions[std::size_t(r)])] = mat[r][c];
-    QCOMPARE(spread, zeroParity);
-    load(codeword, zeroParity);
-    Ham();
+    QCOMPARE(int(scelta(text.toStdU32String()).value_or(0)), column);
+    std::fill(std::begin(codeword), std::end(codeword), std::int16_t(1));
+    const Codifica passi = encode(text);
+    QCOMPARE(passi.ridondante, zeroParity);
+    QCOMPARE(passi.hamming, expected);
     QCOMPARE(toWord(codeword), expected);
+    // The assigned code is the column plus one in seven bits, weight 64 first.
+    int value = 0;
+    for (std::int16_t bit : passi.codice)
+        value = value * 2 + bit;
+    QCOMPARE(value, column + 1);
 }
 
-// Every group of these is even already: Ham must not touch them.
+// Ham run again on a finished codeword changes nothing. For "~", ";", "N",
+// "W" and "g" the word with zero parity is even already, so it is the codeword.
 void TestHam::finishedCodewordIsLeftAlone_data()
 {
     QTest::addColumn<QString>("text");
@@ -67,13 +70,11 @@ void TestHam::finishedCodewordIsLeftAlone_data()
 void TestHam::finishedCodewordIsLeftAlone()
 {
     QFETCH(QString, text);
-    const Word once = encodeColumn(scelta(text.toStdU32String()).value_or(0));
+    const Codifica passi = encode(text);
     Ham();
-    QCOMPARE(toWord(codeword), once);
-    if (text == "~" || text == ";" || text == "N" || text == "W" || text == "g") {
-        for (int p : {0, 1, 3, 7})
-            QCOMPARE(once[std::size_t(p)], std::int16_t(0));
-    }
+    QCOMPARE(toWord(codeword), passi.hamming);
+    if (text == "~" || text == ";" || text == "N" || text == "W" || text == "g")
+        QCOMPARE(passi.hamming, passi.ridondante);
 }
 
 void TestHam::parityOneOnEntryIsKept()

@@ -172,26 +172,27 @@ void TestLayout::nothingElseOnTheClientArea()
 
 void TestLayout::colours()
 {
-    using namespace colori;
     const QPalette app = QApplication::palette();
     auto* client = form_->centralWidget();
-    QCOMPARE(client->palette().color(QPalette::Window), app.color(QPalette::Button));
-    for (int i = 1; i <= 4; ++i) {
+    auto shownBack = [](QWidget* w) { return w->palette().color(w->backgroundRole()); };
+    auto shownText = [](QWidget* w) { return w->palette().color(w->foregroundRole()); };
+    QVERIFY(client->autoFillBackground());
+    QCOMPARE(shownBack(client), app.color(QPalette::Button));
+    for (int i = 1; i <= 8; ++i) {
         auto* l = client->findChild<QLabel*>(QStringLiteral("Label%1").arg(i));
-        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(0, 128, 0));
-        QCOMPARE(l->palette().color(QPalette::Window), app.color(QPalette::Button));
+        QCOMPARE(shownText(l), i <= 4 ? QColor(0, 128, 0) : app.color(QPalette::ButtonText));
+        QCOMPARE(shownBack(l), app.color(QPalette::Button));
     }
     auto* frame = client->findChild<QWidget*>(QStringLiteral("Frame1"));
-    QCOMPARE(colourOf(frame, QPalette::Window), std::optional<std::uint32_t>(0x8000000A));
+    QCOMPARE(frame->backgroundRole(), QPalette::Mid); // active border: the nearest frame tone
+    QCOMPARE(shownBack(frame), app.color(QPalette::Mid));
     QVERIFY(frame->autoFillBackground());
     for (const char* name : {"Picture1", "Picture2"}) {
         auto* p = client->findChild<QWidget*>(QLatin1String(name));
-        QCOMPARE(colourOf(p, QPalette::Window), std::optional<std::uint32_t>(0x80000004));
-        QCOMPARE(p->palette().color(QPalette::Window), app.color(QPalette::Window));
+        QCOMPARE(p->backgroundRole(), QPalette::Window); // menu bar
+        QCOMPARE(shownBack(p), app.color(QPalette::Window));
     }
     for (QLineEdit* box : client->findChildren<QLineEdit*>()) {
-        QCOMPARE(colourOf(box, QPalette::Text), std::optional<std::uint32_t>(0x80000008));
-        QCOMPARE(colourOf(box, QPalette::Base), std::optional<std::uint32_t>(0x80000005));
         QCOMPARE(box->palette().color(QPalette::Text), QApplication::palette(box).color(QPalette::Text));
         QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette(box).color(QPalette::Base));
     }
@@ -199,28 +200,35 @@ void TestLayout::colours()
 
 void TestLayout::systemColoursFollowThePalette()
 {
-    QCOMPARE(colori::resolve(0x000000FF, {}), QColor(255, 0, 0));
-    QCOMPARE(colori::resolve(0x0000FFFF, {}), QColor(255, 255, 0));
-    QCOMPARE(colori::resolve(0x00008000, {}), QColor(0, 128, 0));
-    QCOMPARE(colori::resolve(0x00123456, {}), QColor(0x56, 0x34, 0x12));
+    QCOMPARE(colori::fisso(0x000000FF), QColor(255, 0, 0));
+    QCOMPARE(colori::fisso(0x0000FFFF), QColor(255, 255, 0));
+    QCOMPARE(colori::fisso(0x00008000), QColor(0, 128, 0));
+    QCOMPARE(colori::fisso(0x00123456), QColor(0x56, 0x34, 0x12));
 
     const QPalette before = QApplication::palette();
     QPalette changed = before;
     changed.setColor(QPalette::Button, QColor(10, 20, 30));
+    changed.setColor(QPalette::ButtonText, QColor(200, 210, 220));
     changed.setColor(QPalette::Base, QColor(40, 50, 60));
     changed.setColor(QPalette::Text, QColor(70, 80, 90));
+    changed.setColor(QPalette::Mid, QColor(90, 90, 90));
     QApplication::setPalette(changed);
     auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text6(3)"));
-    const QColor base = box->palette().color(QPalette::Base);
-    const QColor text = box->palette().color(QPalette::Text);
-    const QColor client = form_->centralWidget()->palette().color(QPalette::Window);
-    const QColor label = form_->findChild<QLabel*>(QStringLiteral("Label5"))->palette().color(QPalette::Window);
+    auto* label = form_->findChild<QLabel*>(QStringLiteral("Label5"));
+    auto* heading = form_->findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* frame = form_->findChild<QWidget*>(QStringLiteral("Frame1"));
+    auto shown = [](QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); };
+    // The toolkit hands the change on to the window through its event queue.
+    QTRY_COMPARE(shown(box, QPalette::Base), QColor(40, 50, 60));
+    QCOMPARE(shown(box, QPalette::Text), QColor(70, 80, 90));
+    QCOMPARE(shown(form_->centralWidget(), QPalette::Button), QColor(10, 20, 30));
+    QCOMPARE(shown(label, label->backgroundRole()), QColor(10, 20, 30));
+    QCOMPARE(shown(label, label->foregroundRole()), QColor(200, 210, 220));
+    QCOMPARE(shown(heading, heading->backgroundRole()), QColor(10, 20, 30));
+    QCOMPARE(shown(heading, heading->foregroundRole()), QColor(0, 128, 0));
+    QCOMPARE(shown(frame, frame->backgroundRole()), QColor(90, 90, 90));
     QApplication::setPalette(before);
-    QCOMPARE(base, QColor(40, 50, 60));
-    QCOMPARE(text, QColor(70, 80, 90));
-    QCOMPARE(client, QColor(10, 20, 30));
-    QCOMPARE(label, QColor(10, 20, 30));
-    QCOMPARE(box->palette().color(QPalette::Base), before.color(QPalette::Base));
+    QTRY_COMPARE(box->palette().color(QPalette::Base), before.color(QPalette::Base));
 }
 
 void TestLayout::windowSettings()
@@ -258,7 +266,7 @@ void TestLayout::startState()
     auto* arrow = form_->findChild<Freccia*>(QStringLiteral("Image1"));
     QCOMPARE(arrow->left(), 3480.0f);
     QCOMPARE(QApplication::focusWidget(), form_->findChild<QWidget*>(QStringLiteral("Text1")));
-    const Progresso& p = form_->progress();
+    const Progresso& p = form_->contesto().progresso;
     QVERIFY(p.pronta == 0 && p.trasmessa == 0 && p.verificata == 0 && p.poserr == 0);
 }
 

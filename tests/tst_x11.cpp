@@ -37,6 +37,24 @@ WId frameOf(WId client)
 bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 40 && qGreen(c) < 40; }
 bool isDark(QRgb c) { return qGray(c) < 80; }
 
+// The window as the X server shows it now.
+QImage grab(QWidget* window) { return window->screen()->grabWindow(window->winId()).toImage(); }
+
+// Yellow and red pixels of a widget on the grabbed window.
+std::pair<int, int> yellowAndRed(const QImage& shot, QWidget* window, QWidget* widget)
+{
+    const QRect r(widget->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
+                  widget->size() * shot.devicePixelRatio());
+    int yellow = 0, red = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            yellow += qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) < 40;
+            red += qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
+        }
+    return {yellow, red};
+}
+
 } // namespace
 
 class TestX11 : public QObject {
@@ -99,9 +117,15 @@ void TestX11::windowManagerOffersNoMaximizeOrMinimizeButton()
 
 void TestX11::showsTheComputersAndTheArrow()
 {
-    QTest::qWait(0);
-    const QImage shot = form_->screen()->grabWindow(form_->winId()).toImage();
-    QVERIFY(!shot.isNull());
+    auto* sender = form_->findChild<QLabel*>(QStringLiteral("Picture1"));
+    const QPoint screenCentre = sender->mapTo(form_.get(), QPoint(15, 9));
+    // Drawn once the X server has the window's first frame.
+    auto shownAt = [&](QPoint p) {
+        const QImage shot = grab(form_.get());
+        return shot.pixel(p * shot.devicePixelRatio());
+    };
+    QTRY_VERIFY(isBlue(shownAt(screenCentre)));
+    const QImage shot = grab(form_.get());
     const qreal dpr = shot.devicePixelRatio();
     for (const char* name : {"Picture1", "Picture2"}) {
         auto* picture = form_->findChild<QLabel*>(QLatin1String(name));
@@ -131,21 +155,13 @@ void TestX11::deliveredBitShowsRedOnYellow()
     QTRY_COMPARE_WITH_TIMEOUT(services_.beeps, 1, 20000);
     form_->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
     QCOMPARE(form_->findChild<QLineEdit*>(QStringLiteral("Text8"))->text(), QStringLiteral("5"));
-    QTest::qWait(50);
 
-    const QImage shot = form_->screen()->grabWindow(form_->winId()).toImage();
     auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text6(4)"));
-    const QRect r(box->mapTo(form_.get(), QPoint(0, 0)) * shot.devicePixelRatio(),
-                  box->size() * shot.devicePixelRatio());
-    int yellow = 0, red = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            const QRgb c = shot.pixel(x, y);
-            yellow += qRed(c) > 230 && qGreen(c) > 230 && qBlue(c) < 40;
-            red += qRed(c) > 150 && qGreen(c) < 80 && qBlue(c) < 80;
-        }
-    QVERIFY2(yellow > r.width() * r.height() / 3, qPrintable(QString::number(yellow)));
-    QVERIFY2(red > 3, qPrintable(QString::number(red))); // the "0" in red
+    const int area = box->width() * box->height();
+    // Mostly yellow, with the "0" in red, once the X server shows the delivery.
+    QTRY_VERIFY(yellowAndRed(grab(form_.get()), form_.get(), box).first > area / 3);
+    QTRY_VERIFY(yellowAndRed(grab(form_.get()), form_.get(), box).second > 3);
+    QCOMPARE(yellowAndRed(grab(form_.get()), form_.get(), form_->findChild<QWidget*>("Text6(3)")).first, 0);
 
     const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT");
     if (!path.isEmpty()) {
