@@ -15,8 +15,7 @@
 
 namespace {
 
-void consegna(Contesto& k)
-{
+void consegna(Contesto& k) {
     Controlli& c = k.controlli;
     Progresso& p = k.progresso;
     c.Timer1->stop();
@@ -37,15 +36,12 @@ void consegna(Contesto& k)
 
 } // namespace
 
-std::int16_t posizioneErrore(double r)
-{
-    if (!(r >= 0.0 && r < 1.0))
-        r = 0.0;
+std::int16_t posizioneErrore(double r) {
+    if (!(r >= 0.0 && r < 1.0)) r = 0.0;
     return static_cast<std::int16_t>(std::min(10.0, std::floor(11.0 * r)));
 }
 
-void Timer1_Timer(Contesto& k)
-{
+void Timer1_Timer(Contesto& k) {
     Controlli& c = k.controlli;
     const float sinistra = c.Image1->left();
     if (sinistra < fineVolo)
@@ -53,6 +49,5 @@ void Timer1_Timer(Contesto& k)
     else
         consegna(k);
     k.progresso.pronta = azzerato;
-    if (!c.Text6[1]->text().isEmpty())
-        k.progresso.trasmessa = impostato;
+    if (!c.Text6[1]->text().isEmpty()) k.progresso.trasmessa = impostato;
 }

@@ -24,7 +24,9 @@ inline constexpr std::uint32_t bordoAttivo = 0x8000000A;
 inline constexpr std::uint32_t facciaPulsante = 0x8000000F;
 inline constexpr std::uint32_t testoPulsante = 0x80000012;
 
-constexpr bool diSistema(std::uint32_t valore) { return (valore & 0x80000000u) != 0; }
+constexpr bool diSistema(std::uint32_t valore) {
+    return (valore & 0x80000000u) != 0;
+}
 
 // The palette role that stands for a system colour.
 QPalette::ColorRole ruolo(std::uint32_t valore);

@@ -20,22 +20,19 @@
 namespace {
 
 template <std::size_t N, typename Celle>
-void mostra(const std::array<QLineEdit*, N>& riga, const Celle& celle)
-{
+void mostra(const std::array<QLineEdit*, N>& riga, const Celle& celle) {
     for (std::size_t i = 0; i < N; ++i)
         riga[i]->setText(testoDi(celle[i]));
 }
 
-template <std::size_t N> void svuota(const std::array<QLineEdit*, N>& riga)
-{
+template <std::size_t N> void svuota(const std::array<QLineEdit*, N>& riga) {
     for (QLineEdit* casella : riga)
         casella->clear();
 }
 
 } // namespace
 
-void Command1_Click(Contesto& k)
-{
+void Command1_Click(Contesto& k) {
     Controlli& c = k.controlli;
     k.progresso.pronta = impostato;
     const QString testo = c.Text1->text();
@@ -48,8 +45,7 @@ void Command1_Click(Contesto& k)
     mostra(c.Text5, passi.hamming);
 }
 
-void Command2_Click(Contesto& k)
-{
+void Command2_Click(Contesto& k) {
     Controlli& c = k.controlli;
     c.Text1->setFocus();
     k.progresso.pronta = impostato;
@@ -68,16 +64,14 @@ void Command2_Click(Contesto& k)
     c.Image1->setLeft(partenzaVolo);
 }
 
-void Command3_Click(Contesto& k)
-{
+void Command3_Click(Contesto& k) {
     if (eImpostato(k.progresso.pronta))
         k.controlli.Timer1->start();
     else
         k.servizi.warn(avvisi::nessunaPronta);
 }
 
-void Command4_Click(Contesto& k)
-{
+void Command4_Click(Contesto& k) {
     Controlli& c = k.controlli;
     Progresso& p = k.progresso;
     if (!eImpostato(p.trasmessa)) {
@@ -103,8 +97,7 @@ void Command4_Click(Contesto& k)
     p.trasmessa = azzerato;
 }
 
-void Command5_Click(Contesto& k)
-{
+void Command5_Click(Contesto& k) {
     Progresso& p = k.progresso;
     if (eImpostato(p.verificata)) {
         QLineEdit* casella = k.controlli.Text6[std::size_t(p.poserr)];
@@ -117,6 +110,10 @@ void Command5_Click(Contesto& k)
     p.verificata = azzerato;
 }
 
-void mnuPrint_Click(Contesto& k) { k.servizi.warn(avvisi::nonDisponibile); }
+void mnuPrint_Click(Contesto& k) {
+    k.servizi.warn(avvisi::nonDisponibile);
+}
 
-void mnuend_Click(Contesto& k) { k.servizi.quit(); }
+void mnuend_Click(Contesto& k) {
+    k.servizi.quit();
+}

@@ -20,8 +20,7 @@ constexpr int normalLeft = 195, normalTop = 765;        // twips on the screen
 constexpr int normalWidth = 11625, normalHeight = 8400; // client area, twips
 
 // The client area, on the system's button-face colour.
-QWidget* makeClient(QWidget* window)
-{
+QWidget* makeClient(QWidget* window) {
     auto* client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
@@ -32,8 +31,7 @@ QWidget* makeClient(QWidget* window)
 
 } // namespace
 
-Form1::Form1(Services& services) : contesto_{{}, {}, services}
-{
+Form1::Form1(Services& services) : contesto_{{}, {}, services} {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -56,8 +54,7 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services}
     connectHandlers();
 }
 
-void Form1::buildMenu()
-{
+void Form1::buildMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* print = file->addAction(QStringLiteral("&Stampa"));
@@ -68,8 +65,7 @@ void Form1::buildMenu()
     contesto_.controlli.mnuend = end;
 }
 
-void Form1::connectHandlers()
-{
+void Form1::connectHandlers() {
     const Controlli& c = contesto_.controlli;
     const std::pair<QPushButton*, void (*)(Contesto&)> buttons[] = {
         {c.Command1, Command1_Click}, {c.Command2, Command2_Click}, {c.Command3, Command3_Click},
@@ -82,21 +78,18 @@ void Form1::connectHandlers()
     connect(c.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(contesto_); });
 }
 
-void Form1::showAtStart()
-{
+void Form1::showAtStart() {
     fillWorkArea_ = true;
     fitToWorkArea();
     show();
 }
 
-void Form1::moveEvent(QMoveEvent* event)
-{
+void Form1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     fitToWorkArea();
 }
 
-void Form1::resizeEvent(QResizeEvent* event)
-{
+void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     fitToWorkArea();
 }
@@ -105,13 +98,10 @@ void Form1::resizeEvent(QResizeEvent* event)
 // no window manager offers resizing or maximizing. The frame's thickness is
 // known only once the window manager has framed the window, so this runs
 // again whenever it may have changed.
-void Form1::fitToWorkArea()
-{
-    if (!fillWorkArea_)
-        return;
+void Form1::fitToWorkArea() {
+    if (!fillWorkArea_) return;
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (fittedFrame_ == frame)
-        return;
+    if (fittedFrame_ == frame) return;
     fittedFrame_ = frame;
     const QRect area = screen()->availableGeometry();
     setFixedSize(area.width() - frame.left() - frame.right(),

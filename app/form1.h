@@ -12,7 +12,7 @@ class Services;
 // The one window: built from the layout table, wired to the handlers.
 class Form1 final : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     explicit Form1(Services& services);
 
     // What the handlers work on; tests and benchmarks drive it too.
@@ -22,11 +22,11 @@ public:
     // user can neither change nor maximize.
     void showAtStart();
 
-protected:
+  protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void buildMenu();
     void connectHandlers();
     void fitToWorkArea();

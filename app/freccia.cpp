@@ -4,25 +4,21 @@
 
 #include <QPainter>
 
-Freccia::Freccia(QWidget* parent) : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg"))
-{
-}
+Freccia::Freccia(QWidget* parent)
+    : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg")) {}
 
-void Freccia::setLeft(float twips)
-{
+void Freccia::setLeft(float twips) {
     left_ = twips;
     move(pixels(double(twips), scale_), y());
     update();
 }
 
-void Freccia::setScale(double scale)
-{
+void Freccia::setScale(double scale) {
     scale_ = scale;
     setLeft(left_);
 }
 
-void Freccia::paintEvent(QPaintEvent*)
-{
+void Freccia::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     drawing_.render(&painter, QRectF(rect()));

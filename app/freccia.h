@@ -9,17 +9,17 @@
 class Freccia final : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit Freccia(QWidget* parent);
 
     float left() const { return left_; }
     void setLeft(float twips);
     void setScale(double scale);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QSvgRenderer drawing_;
     float left_ = 0;
     double scale_ = 1;

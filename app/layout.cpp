@@ -81,41 +81,44 @@ constexpr std::array table{
 // clang-format on
 
 template <typename Member> struct HeldBy;
-template <typename T> struct HeldBy<T Controlli::*> {
-    using type = T;
-};
+template <typename T> struct HeldBy<T Controlli::*> { using type = T; };
 
 // A control array: a row of boxes.
-template <typename Held> constexpr bool isRow = requires { std::tuple_size<Held>::value; };
+template <typename Held> constexpr bool isRow = requires {
+    std::tuple_size<Held>::value;
+};
 
 // Every row's kind is the kind of control its target holds.
-constexpr bool kindsMatchTargets()
-{
+constexpr bool kindsMatchTargets() {
     for (const Control& row : table) {
         const bool fits = std::visit(
             [&](auto member) {
                 using Held = typename HeldBy<decltype(member)>::type;
                 switch (row.kind) {
                 case Label:
-                case Picture: return std::is_same_v<Held, QLabel*>;
-                case TextBox: return std::is_same_v<Held, QLineEdit*> || isRow<Held>;
-                case Button: return std::is_same_v<Held, QPushButton*>;
-                case Frame: return std::is_same_v<Held, QGroupBox*>;
-                case Image: return std::is_same_v<Held, Freccia*>;
+                case Picture:
+                    return std::is_same_v<Held, QLabel*>;
+                case TextBox:
+                    return std::is_same_v<Held, QLineEdit*> || isRow<Held>;
+                case Button:
+                    return std::is_same_v<Held, QPushButton*>;
+                case Frame:
+                    return std::is_same_v<Held, QGroupBox*>;
+                case Image:
+                    return std::is_same_v<Held, Freccia*>;
                 }
                 return false;
             },
             row.target);
-        if (!fits)
-            return false;
+        if (!fits) return false;
     }
     return true;
 }
 static_assert(kindsMatchTargets());
 
 // Calls f(widget, index) for each control of the row, in index order.
-template <typename Controls, typename F> void forEachOf(Controls& controls, const Control& row, F f)
-{
+template <typename Controls, typename F>
+void forEachOf(Controls& controls, const Control& row, F f) {
     std::visit(
         [&](auto member) {
             auto& held = controls.*member;
@@ -129,8 +132,7 @@ template <typename Controls, typename F> void forEachOf(Controls& controls, cons
         row.target);
 }
 
-int countOf(const Control& row)
-{
+int countOf(const Control& row) {
     return std::visit(
         [](auto member) {
             using Held = typename HeldBy<decltype(member)>::type;
@@ -142,8 +144,7 @@ int countOf(const Control& row)
         row.target);
 }
 
-QLabel* makeLabel(const Control& row, QWidget* client)
-{
+QLabel* makeLabel(const Control& row, QWidget* client) {
     auto* l = new QLabel(QString::fromUtf8(row.caption), client);
     l->setTextFormat(Qt::PlainText);
     l->setAutoFillBackground(true);
@@ -152,37 +153,32 @@ QLabel* makeLabel(const Control& row, QWidget* client)
     return l;
 }
 
-QLabel* makePicture(QWidget* client)
-{
+QLabel* makePicture(QWidget* client) {
     auto* p = new QLabel(client);
     p->setAutoFillBackground(true);
     return p;
 }
 
-QLineEdit* makeBox(QWidget* client)
-{
+QLineEdit* makeBox(QWidget* client) {
     auto* e = new QLineEdit(client);
     e->setMaxLength(std::numeric_limits<int>::max());
     e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return e;
 }
 
-QPushButton* makeButton(const Control& row, QWidget* client)
-{
+QPushButton* makeButton(const Control& row, QWidget* client) {
     auto* b = new QPushButton(QString::fromUtf8(row.caption), client);
     b->setAutoDefault(false);
     return b;
 }
 
-QGroupBox* makeFrame(QWidget* client)
-{
+QGroupBox* makeFrame(QWidget* client) {
     auto* f = new QGroupBox(client);
     f->setAutoFillBackground(true);
     return f;
 }
 
-template <typename T> T* make(const Control& row, QWidget* client)
-{
+template <typename T> T* make(const Control& row, QWidget* client) {
     if constexpr (std::is_same_v<T, QLabel>)
         return row.kind == Picture ? makePicture(client) : makeLabel(row, client);
     else if constexpr (std::is_same_v<T, QLineEdit>)
@@ -195,62 +191,51 @@ template <typename T> T* make(const Control& row, QWidget* client)
         return new Freccia(client);
 }
 
-void create(Controlli& controls, const Control& row, QWidget* client)
-{
+void create(Controlli& controls, const Control& row, QWidget* client) {
     forEachOf(controls, row, [&](auto& slot, int) {
         slot = make<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>(row, client);
     });
 }
 
-QString accessibleName(const Control& row, int index)
-{
+QString accessibleName(const Control& row, int index) {
     const QString caption = QString::fromUtf8(row.caption);
     const int n = countOf(row);
-    if (n == 1)
-        return caption;
+    if (n == 1) return caption;
     return QStringLiteral("%1, posizione %2 di %3").arg(caption).arg(index + 1).arg(n);
 }
 
-void describe(const Control& row, int index, QWidget* w)
-{
-    w->setObjectName(countOf(row) == 1 ? QString::fromLatin1(row.name) : arrayName(row.name, index));
+void describe(const Control& row, int index, QWidget* w) {
+    w->setObjectName(countOf(row) == 1 ? QString::fromLatin1(row.name)
+                                       : arrayName(row.name, index));
     if (row.kind == TextBox || row.kind == Picture || row.kind == Image)
         w->setAccessibleName(accessibleName(row, index));
-    if (row.fore)
-        colori::coloraTesto(w, *row.fore);
-    if (row.back)
-        colori::coloraSfondo(w, *row.back);
+    if (row.fore) colori::coloraTesto(w, *row.fore);
+    if (row.back) colori::coloraSfondo(w, *row.back);
 }
 
-void place(const Control& row, int index, QWidget* w, double scale, const QPixmap& computer)
-{
+void place(const Control& row, int index, QWidget* w, double scale, const QPixmap& computer) {
     w->setFont(fontOf(row.font, scale));
     w->move(pixels(row.left + arrayStep * index, scale), pixels(row.top, scale));
-    if (row.kind == Picture)
-        static_cast<QLabel*>(w)->setPixmap(computer);
+    if (row.kind == Picture) static_cast<QLabel*>(w)->setPixmap(computer);
     if (row.kind == Picture || row.sizing == ToCaption)
         w->resize(w->sizeHint()); // the picture's size, or the caption's in its font
     else
         w->resize(pixels(row.width, scale), pixels(row.height, scale));
-    if (row.kind == Image)
-        static_cast<Freccia*>(w)->setScale(scale);
+    if (row.kind == Image) static_cast<Freccia*>(w)->setScale(scale);
 }
 
 // The computer picture at the layout's scale; whole pixels stay whole, so
 // nearest-neighbour keeps its edges sharp.
-QPixmap computerAt(double scale)
-{
+QPixmap computerAt(double scale) {
     const QPixmap drawn(QStringLiteral(":/assets/computer.xpm"));
-    if (scale == 1.0)
-        return drawn;
+    if (scale == 1.0) return drawn;
     const int side = pixels(480, scale);
     return drawn.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace
 
-QFont fontOf(FontKind kind, double scale)
-{
+QFont fontOf(FontKind kind, double scale) {
     struct Face {
         qreal points;
         QFont::Weight weight;
@@ -265,21 +250,18 @@ QFont fontOf(FontKind kind, double scale)
     return font;
 }
 
-QString arrayName(const char* name, int index)
-{
+QString arrayName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(index);
 }
 
-Controlli buildControls(QWidget* client)
-{
+Controlli buildControls(QWidget* client) {
     Controlli controls;
     QWidget* previous = nullptr;
     for (const Control& row : table) {
         create(controls, row, client);
         forEachOf(controls, row, [&](QWidget* w, int index) {
             describe(row, index, w);
-            if (previous)
-                QWidget::setTabOrder(previous, w);
+            if (previous) QWidget::setTabOrder(previous, w);
             previous = w;
         });
     }
@@ -288,9 +270,9 @@ Controlli buildControls(QWidget* client)
     return controls;
 }
 
-void placeControls(const Controlli& controls, double scale)
-{
+void placeControls(const Controlli& controls, double scale) {
     const QPixmap computer = computerAt(scale);
     for (const Control& row : table)
-        forEachOf(controls, row, [&](QWidget* w, int index) { place(row, index, w, scale, computer); });
+        forEachOf(controls, row,
+                  [&](QWidget* w, int index) { place(row, index, w, scale, computer); });
 }

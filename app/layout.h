@@ -19,11 +19,11 @@ enum class Sizing { Fixed, Wrap, ToCaption };
 
 // Where a row's control goes in Controlli: a single control, or the boxes of
 // a control array, box i at left + 360 * i.
-using Target = std::variant<QLabel* Controlli::*, QLineEdit* Controlli::*,
-                            std::array<QLineEdit*, 4> Controlli::*,
-                            std::array<QLineEdit*, 7> Controlli::*,
-                            std::array<QLineEdit*, 11> Controlli::*, QPushButton* Controlli::*,
-                            QGroupBox* Controlli::*, Freccia* Controlli::*>;
+using Target =
+    std::variant<QLabel * Controlli::*, QLineEdit * Controlli::*,
+                 std::array<QLineEdit*, 4> Controlli::*, std::array<QLineEdit*, 7> Controlli::*,
+                 std::array<QLineEdit*, 11> Controlli::*, QPushButton * Controlli::*,
+                 QGroupBox * Controlli::*, Freccia * Controlli::*>;
 
 struct Control {
     Kind kind;

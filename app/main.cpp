@@ -7,8 +7,7 @@
 
 namespace {
 
-bool hasDisplay()
-{
+bool hasDisplay() {
     return !qEnvironmentVariableIsEmpty("DISPLAY") ||
            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
            !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
@@ -16,8 +15,7 @@ bool hasDisplay()
 
 } // namespace
 
-int main(int, char* argv[])
-{
+int main(int, char* argv[]) {
     if (!hasDisplay()) {
         std::fputs("codifica-hamming: serve un desktop grafico (né DISPLAY né WAYLAND_DISPLAY "
                    "sono impostati); senza schermo si avvia con: xvfb-run codifica-hamming\n",

@@ -2,13 +2,16 @@
 
 namespace {
 
-constexpr bool isBlank(char32_t c) { return c == U' ' || c == U'\t'; }
-constexpr bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+constexpr bool isBlank(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
+constexpr bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 } // namespace
 
-std::optional<std::int16_t> leggiIntero(std::u32string_view testo)
-{
+std::optional<std::int16_t> leggiIntero(std::u32string_view testo) {
     while (!testo.empty() && isBlank(testo.front()))
         testo.remove_prefix(1);
     while (!testo.empty() && isBlank(testo.back()))
@@ -18,18 +21,15 @@ std::optional<std::int16_t> leggiIntero(std::u32string_view testo)
         negative = testo.front() == U'-';
         testo.remove_prefix(1);
     }
-    if (testo.empty())
-        return std::nullopt;
+    if (testo.empty()) return std::nullopt;
     std::int32_t magnitude = 0;
     for (char32_t c : testo) {
-        if (!isDigit(c))
-            return std::nullopt;
+        if (!isDigit(c)) return std::nullopt;
         magnitude = magnitude * 10 + std::int32_t(c - U'0');
         if (magnitude > 32768) // stops early, so no digit string can overflow
             return std::nullopt;
     }
     const std::int32_t value = negative ? -magnitude : magnitude;
-    if (value > 32767)
-        return std::nullopt;
+    if (value > 32767) return std::nullopt;
     return static_cast<std::int16_t>(value);
 }

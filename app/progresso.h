@@ -6,7 +6,9 @@
 inline constexpr std::int16_t impostato = -1;
 inline constexpr std::int16_t azzerato = 0;
 
-constexpr bool eImpostato(std::int16_t flag) { return flag == impostato; }
+constexpr bool eImpostato(std::int16_t flag) {
+    return flag == impostato;
+}
 
 struct Progresso {
     std::int16_t pronta = azzerato;     // "Spedisci" may start a flight

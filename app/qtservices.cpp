@@ -7,17 +7,17 @@
 #include <array>
 #include <chrono>
 
-void QtServices::warn(const QString& text)
-{
+void QtServices::warn(const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), text, QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
 }
 
-void QtServices::beep() { QApplication::beep(); }
+void QtServices::beep() {
+    QApplication::beep();
+}
 
-double QtServices::reseedAndDraw()
-{
+double QtServices::reseedAndDraw() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ns = quint64(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     // Both halves of the clock go into the seed: one alone repeats every 4 s.
@@ -26,8 +26,7 @@ double QtServices::reseedAndDraw()
     return source.generateDouble();
 }
 
-void QtServices::quit()
-{
+void QtServices::quit() {
     QApplication::closeAllWindows();
     QApplication::exit(0);
 }

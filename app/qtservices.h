@@ -3,7 +3,7 @@
 #include "services.h"
 
 class QtServices final : public Services {
-public:
+  public:
     void warn(const QString& text) override;
     void beep() override;
     double reseedAndDraw() override;

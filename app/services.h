@@ -5,7 +5,7 @@
 // What the handlers need from the toolkit and the system. The program uses
 // QtServices; tests use a recording implementation that never blocks.
 class Services {
-public:
+  public:
     virtual ~Services() = default;
 
     // A modal warning: the text, one OK button, no icon, titled with the

@@ -7,8 +7,7 @@ inline constexpr int twipsPerPixel = 15;
 
 // The nearest pixel of a place or size in twips, with the layout scaled by
 // scale (1 at 1:1).
-constexpr int pixels(double twips, double scale = 1.0)
-{
+constexpr int pixels(double twips, double scale = 1.0) {
     return static_cast<int>(twips * scale / twipsPerPixel + 0.5);
 }
 

@@ -3,9 +3,7 @@
 #include "dati.h"
 #include "gruppi.h"
 
-void Ham()
-{
+void Ham() {
     for (const GruppoParita& gruppo : gruppiParita)
-        if (paritaDi(codeword, gruppo) == 1)
-            codeword[gruppo.posizioneParita] = 1;
+        if (paritaDi(codeword, gruppo) == 1) codeword[gruppo.posizioneParita] = 1;
 }

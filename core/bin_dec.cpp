@@ -2,8 +2,7 @@
 
 #include "dati.h"
 
-std::int16_t bin_dec()
-{
+std::int16_t bin_dec() {
     std::int16_t valore = 0;
     if (sindrome[0] == 1) valore += 8;
     if (sindrome[1] == 1) valore += 4;

@@ -6,8 +6,7 @@
 
 #include <algorithm>
 
-Codifica codifica()
-{
+Codifica codifica() {
     Codifica passi{};
     fillmat();
     const std::int16_t colonna = scelta(carattere).value_or(0);

@@ -3,8 +3,7 @@
 #include "dati.h"
 #include "gruppi.h"
 
-void decodifica()
-{
+void decodifica() {
     for (const GruppoParita& gruppo : gruppiParita)
         sindrome[gruppo.indiceSindrome] = paritaDi(ricevuto, gruppo);
 }

@@ -2,8 +2,7 @@
 
 #include "dati.h"
 
-void fillmat()
-{
+void fillmat() {
     for (int c = 0; c <= 93; ++c)
         for (int r = 0; r <= 6; ++r)
             mat[r][c] = static_cast<std::int16_t>(((c + 1) >> (6 - r)) & 1);

@@ -13,8 +13,7 @@
 using Word = std::array<std::int16_t, lunghezzaParola>;
 
 // "1 0 0 1" -> {1, 0, 0, 1}
-template <std::size_t N> std::array<std::int16_t, N> bits(const char* text)
-{
+template <std::size_t N> std::array<std::int16_t, N> bits(const char* text) {
     std::array<std::int16_t, N> out{};
     const QStringList parts = QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
     for (std::size_t i = 0; i < N && i < std::size_t(parts.size()); ++i)
@@ -22,21 +21,18 @@ template <std::size_t N> std::array<std::int16_t, N> bits(const char* text)
     return out;
 }
 
-inline Word toWord(const std::int16_t (&cells)[lunghezzaParola])
-{
+inline Word toWord(const std::int16_t (&cells)[lunghezzaParola]) {
     Word w{};
     std::copy(std::begin(cells), std::end(cells), w.begin());
     return w;
 }
 
-inline void load(std::int16_t (&cells)[lunghezzaParola], const Word& w)
-{
+inline void load(std::int16_t (&cells)[lunghezzaParola], const Word& w) {
     std::copy(w.begin(), w.end(), std::begin(cells));
 }
 
 // The stages of encoding a text, as the window's "Codifica" runs them.
-inline Codifica encode(const QString& text)
-{
+inline Codifica encode(const QString& text) {
     carattere = text.toStdU32String();
     return codifica();
 }

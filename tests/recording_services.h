@@ -7,7 +7,7 @@
 #include <QStringList>
 
 class RecordingServices final : public Services {
-public:
+  public:
     QStringList warnings;
     int beeps = 0;
     int draws = 0;
@@ -16,8 +16,7 @@ public:
 
     void warn(const QString& text) override { warnings << text; }
     void beep() override { ++beeps; }
-    double reseedAndDraw() override
-    {
+    double reseedAndDraw() override {
         ++draws;
         return nextDraws.isEmpty() ? 0.0 : nextDraws.takeFirst();
     }

@@ -18,7 +18,7 @@
 #include <optional>
 
 class Scenario {
-public:
+  public:
     RecordingServices services;
     std::unique_ptr<Form1> form = std::make_unique<Form1>(services);
 
@@ -50,8 +50,7 @@ public:
 };
 
 // Every row's boxes, as the handlers see them.
-inline QList<QLineEdit*> Scenario::row(const QString& name)
-{
+inline QList<QLineEdit*> Scenario::row(const QString& name) {
     const Controlli& k = c();
     auto list = [](const auto& boxes) { return QList<QLineEdit*>(boxes.begin(), boxes.end()); };
     if (name == u"Text1") return {k.Text1};
@@ -66,21 +65,17 @@ inline QList<QLineEdit*> Scenario::row(const QString& name)
 }
 
 // A box by its object name, "Text1" or "Text6(4)".
-inline QLineEdit* Scenario::box(const QString& name)
-{
+inline QLineEdit* Scenario::box(const QString& name) {
     for (const QString& r : rowNames)
         for (QLineEdit* b : row(r))
-            if (b->objectName() == name)
-                return b;
+            if (b->objectName() == name) return b;
     return nullptr;
 }
 
-inline bool Scenario::run(const QString& step)
-{
+inline bool Scenario::run(const QString& step) {
     const QHash<QString, QPushButton*> buttons{
-        {"Codifica", c().Command1},         {"Nuovo", c().Command2},
-        {"Spedisci", c().Command3},         {"Verifica errori", c().Command4},
-        {"Correggi", c().Command5},
+        {"Codifica", c().Command1},        {"Nuovo", c().Command2},    {"Spedisci", c().Command3},
+        {"Verifica errori", c().Command4}, {"Correggi", c().Command5},
     };
     if (auto* b = buttons.value(step)) {
         b->click();
@@ -98,13 +93,11 @@ inline bool Scenario::run(const QString& step)
     }
     if (step.startsWith(QLatin1String("focus "))) {
         QLineEdit* b = box(step.mid(6));
-        if (b)
-            b->setFocus();
+        if (b) b->setFocus();
         return b != nullptr;
     }
     const qsizetype eq = step.indexOf(QLatin1String(" = "));
-    if (eq < 0)
-        return false;
+    if (eq < 0) return false;
     const QString name = step.left(eq), text = step.mid(eq + 3);
     if (QLineEdit* b = box(name)) {
         b->setText(text);
@@ -112,8 +105,7 @@ inline bool Scenario::run(const QString& step)
     }
     const QList<QLineEdit*> boxes = row(name);
     const QStringList texts = text.split(u' ');
-    if (boxes.isEmpty() || texts.size() != boxes.size())
-        return false;
+    if (boxes.isEmpty() || texts.size() != boxes.size()) return false;
     for (qsizetype i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(texts[i] == QLatin1String("_") ? QString() : texts[i]);
     return true;
@@ -121,8 +113,7 @@ inline bool Scenario::run(const QString& step)
 
 // A light system palette whose text is not black and whose background is
 // neither white nor yellow, so that every colour of a box tells its source.
-inline QPalette telltalePalette()
-{
+inline QPalette telltalePalette() {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Text, QColor(0x1a, 0x2b, 0x6c));
     palette.setColor(QPalette::Base, QColor(0xfd, 0xf6, 0xe3));
@@ -132,23 +123,17 @@ inline QPalette telltalePalette()
 namespace scenario_detail {
 
 // A colour by what it is: the system's own, or one of the fixed ones.
-inline QString nameOf(const QColor& colour, const QColor& system, const char* systemName)
-{
-    if (colour == system)
-        return QString::fromLatin1(systemName);
-    if (colour == QColor(Qt::black))
-        return QStringLiteral("black");
-    if (colour == QColor(255, 0, 0))
-        return QStringLiteral("red");
-    if (colour == QColor(255, 255, 0))
-        return QStringLiteral("yellow");
+inline QString nameOf(const QColor& colour, const QColor& system, const char* systemName) {
+    if (colour == system) return QString::fromLatin1(systemName);
+    if (colour == QColor(Qt::black)) return QStringLiteral("black");
+    if (colour == QColor(255, 0, 0)) return QStringLiteral("red");
+    if (colour == QColor(255, 255, 0)) return QStringLiteral("yellow");
     return colour.name();
 }
 
 } // namespace scenario_detail
 
-inline QString Scenario::coloursOf(const QLineEdit* box)
-{
+inline QString Scenario::coloursOf(const QLineEdit* box) {
     const QPalette system = QApplication::palette(box);
     const QPalette shown = box->palette();
     return scenario_detail::nameOf(shown.color(QPalette::Text), system.color(QPalette::Text),
@@ -158,30 +143,27 @@ inline QString Scenario::coloursOf(const QLineEdit* box)
                                    "window background");
 }
 
-inline std::optional<QString> Scenario::state(const QString& key)
-{
+inline std::optional<QString> Scenario::state(const QString& key) {
     if (key == QLatin1String("flags"))
-        return QStringLiteral("%1 %2 %3 %4").arg(p().pronta).arg(p().trasmessa).arg(p().verificata).arg(p().poserr);
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(p().pronta)
+            .arg(p().trasmessa)
+            .arg(p().verificata)
+            .arg(p().poserr);
     if (key == QLatin1String("timer"))
         return c().Timer1->isActive() ? QStringLiteral("on") : QStringLiteral("off");
-    if (key == QLatin1String("image"))
-        return QString::number(double(c().Image1->left()));
-    if (key == QLatin1String("beeps"))
-        return QString::number(services.beeps);
-    if (key == QLatin1String("draws"))
-        return QString::number(services.draws);
+    if (key == QLatin1String("image")) return QString::number(double(c().Image1->left()));
+    if (key == QLatin1String("beeps")) return QString::number(services.beeps);
+    if (key == QLatin1String("draws")) return QString::number(services.draws);
     if (key == QLatin1String("focus"))
         return form->focusWidget() ? form->focusWidget()->objectName() : QStringLiteral("none");
     if (key.startsWith(QLatin1String("colours "))) {
         QLineEdit* b = box(key.mid(8));
-        if (!b)
-            return std::nullopt;
+        if (!b) return std::nullopt;
         return coloursOf(b);
     }
-    if (QLineEdit* b = box(key))
-        return b->text();
-    if (!rowNames.contains(key))
-        return std::nullopt;
+    if (QLineEdit* b = box(key)) return b->text();
+    if (!rowNames.contains(key)) return std::nullopt;
     QStringList texts;
     for (QLineEdit* b : row(key))
         texts << (b->text().isEmpty() ? QStringLiteral("_") : b->text());

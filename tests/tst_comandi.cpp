@@ -27,12 +27,16 @@ const QString empty11 = QStringLiteral("_ _ _ _ _ _ _ _ _ _ _");
 const QString redOnYellow = QStringLiteral("red on yellow");
 const QString windowColours = QStringLiteral("window text on window background");
 const QString afterNuovo = QStringLiteral("black on window background");
-const QString emptyRows[] = {"Text1 = ", "Text2 = _ _ _ _ _ _ _", "Text3 = _ _ _ _ _ _ _ _ _ _ _",
-                             "Text4 = _ _ _ _ _ _ _ _ _ _ _", "Text5 = _ _ _ _ _ _ _ _ _ _ _",
-                             "Text6 = _ _ _ _ _ _ _ _ _ _ _", "Text7 = _ _ _ _", "Text8 = "};
+const QString emptyRows[] = {"Text1 = ",
+                             "Text2 = _ _ _ _ _ _ _",
+                             "Text3 = _ _ _ _ _ _ _ _ _ _ _",
+                             "Text4 = _ _ _ _ _ _ _ _ _ _ _",
+                             "Text5 = _ _ _ _ _ _ _ _ _ _ _",
+                             "Text6 = _ _ _ _ _ _ _ _ _ _ _",
+                             "Text7 = _ _ _ _",
+                             "Text8 = "};
 
-QPalette darkPalette()
-{
+QPalette darkPalette() {
     QPalette palette = QApplication::palette();
     palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
     palette.setColor(QPalette::Base, QColor(0x20, 0x22, 0x26));
@@ -50,7 +54,7 @@ const Steps deliveredA{"Text1 = A", "Codifica", "Spedisci", "flight"};
 
 class TestComandi : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void scenarios_data();
@@ -69,44 +73,56 @@ private slots:
     void closingTheWindowEndsTheProgram();
 };
 
-void TestComandi::initTestCase() { QApplication::setPalette(telltalePalette()); }
+void TestComandi::initTestCase() {
+    QApplication::setPalette(telltalePalette());
+}
 
-void TestComandi::init()
-{
+void TestComandi::init() {
     std::fill(std::begin(sindrome), std::end(sindrome), std::int16_t(0));
     std::fill(std::begin(ricevuto), std::end(ricevuto), std::int16_t(0));
 }
 
-void TestComandi::scenarios_data()
-{
+void TestComandi::scenarios_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QList<int>>("positions"); // what the channel draws, in order
     QTest::addColumn<QStringList>("expect");   // "key = value"
     QTest::addColumn<QStringList>("warnings");
 
     const QList<int> four{4};
-    QTest::newRow("A: encoded")
-        << Steps{"Text1 = A", "Codifica"} << four
-        << QStringList{"Text1 = A", "Text2 = 0 1 0 0 0 0 0", "Text3 = 0 0 0 0 1 0 0 0 0 0 0",
-                       "Text4 = " + codewordA, "Text5 = " + codewordA, "Text6 = " + empty11,
-                       "flags = -1 0 0 0", "timer = off", "image = 3480"}
-        << QStringList{};
+    QTest::newRow("A: encoded") << Steps{"Text1 = A", "Codifica"} << four
+                                << QStringList{"Text1 = A",
+                                               "Text2 = 0 1 0 0 0 0 0",
+                                               "Text3 = 0 0 0 0 1 0 0 0 0 0 0",
+                                               "Text4 = " + codewordA,
+                                               "Text5 = " + codewordA,
+                                               "Text6 = " + empty11,
+                                               "flags = -1 0 0 0",
+                                               "timer = off",
+                                               "image = 3480"}
+                                << QStringList{};
     QTest::newRow("A: delivered with position 4 flipped")
         << deliveredA << four
-        << QStringList{"Text6 = " + receivedA4, "colours Text6(4) = " + redOnYellow,
-                       "colours Text6(3) = " + windowColours, "flags = 0 -1 0 4", "beeps = 1",
-                       "draws = 1", "timer = off", "image = 8230", "Text7 = _ _ _ _"}
+        << QStringList{"Text6 = " + receivedA4,
+                       "colours Text6(4) = " + redOnYellow,
+                       "colours Text6(3) = " + windowColours,
+                       "flags = 0 -1 0 4",
+                       "beeps = 1",
+                       "draws = 1",
+                       "timer = off",
+                       "image = 8230",
+                       "Text7 = _ _ _ _"}
         << QStringList{};
-    QTest::newRow("A: checked")
-        << deliveredA + Steps{"Verifica errori"} << four
-        << QStringList{"Text7 = 0 1 0 1", "Text8 = 5", "Text6 = " + receivedA4,
-                       "colours Text6(4) = " + redOnYellow, "flags = 0 0 -1 4"}
-        << QStringList{};
-    QTest::newRow("A: corrected")
-        << deliveredA + Steps{"Verifica errori", "Correggi"} << four
-        << QStringList{"Text6 = " + codewordA, "colours Text6(4) = " + windowColours,
-                       "Text8 = 5", "flags = 0 0 0 4"}
-        << QStringList{};
+    QTest::newRow("A: checked") << deliveredA + Steps{"Verifica errori"} << four
+                                << QStringList{"Text7 = 0 1 0 1", "Text8 = 5",
+                                               "Text6 = " + receivedA4,
+                                               "colours Text6(4) = " + redOnYellow,
+                                               "flags = 0 0 -1 4"}
+                                << QStringList{};
+    QTest::newRow("A: corrected") << deliveredA + Steps{"Verifica errori", "Correggi"} << four
+                                  << QStringList{"Text6 = " + codewordA,
+                                                 "colours Text6(4) = " + windowColours, "Text8 = 5",
+                                                 "flags = 0 0 0 4"}
+                                  << QStringList{};
     QTest::newRow("A: next character after Nuovo")
         << deliveredA + Steps{"Verifica errori", "Correggi", "focus Text5(3)", "Nuovo"} << four
         << QStringList(std::begin(emptyRows), std::end(emptyRows)) +
@@ -137,19 +153,23 @@ void TestComandi::scenarios_data()
         << QStringList{"Text7 = _ _ _ _", "Text8 = ", "flags = 0 0 0 0"} << QStringList{trasmessa};
     QTest::newRow("at start: Correggi refused")
         << Steps{"Correggi"} << four
-        << QStringList{"Text6 = " + empty11, "colours Text6(0) = " + windowColours, "flags = 0 0 0 0"}
+        << QStringList{"Text6 = " + empty11, "colours Text6(0) = " + windowColours,
+                       "flags = 0 0 0 0"}
         << QStringList{corretta};
     QTest::newRow("Stampa, whatever the flags")
         << deliveredA + Steps{"Stampa"} << four
         << QStringList{"Text6 = " + receivedA4, "flags = 0 -1 0 4"} << QStringList{stampa};
 
     QTest::newRow("Verifica errori twice")
-        << deliveredA + Steps{"Verifica errori", "Text6(0) = 0", "Verifica errori", "Correggi"} << four
-        << QStringList{"Text7 = 0 1 0 1", "Text8 = 5", "Text6 = 0 0 0 1 1 0 0 0 0 0 0", "flags = 0 0 0 4"}
+        << deliveredA + Steps{"Verifica errori", "Text6(0) = 0", "Verifica errori", "Correggi"}
+        << four
+        << QStringList{"Text7 = 0 1 0 1", "Text8 = 5", "Text6 = 0 0 0 1 1 0 0 0 0 0 0",
+                       "flags = 0 0 0 4"}
         << QStringList{trasmessa};
     QTest::newRow("Correggi twice")
         << deliveredA + Steps{"Verifica errori", "Correggi", "Correggi"} << four
-        << QStringList{"Text6 = " + codewordA, "colours Text6(4) = " + windowColours, "flags = 0 0 0 4"}
+        << QStringList{"Text6 = " + codewordA, "colours Text6(4) = " + windowColours,
+                       "flags = 0 0 0 4"}
         << QStringList{corretta};
 
     QTest::newRow("Spedisci during a flight")
@@ -177,22 +197,26 @@ void TestComandi::scenarios_data()
         << QStringList{"timer = off", "beeps = 1", "Text6 = " + empty11, "flags = 0 0 0 4"}
         << QStringList{};
     QTest::newRow("Codifica during a flight sends the new word")
-        << Steps{"Text1 = A", "Codifica", "Spedisci", "tick 10", "Text1 = a", "Codifica", "tick 1",
-                 "flight"}
-           << QList<int>{0}
+        << Steps{"Text1 = A", "Codifica", "Spedisci", "tick 10",
+                 "Text1 = a", "Codifica", "tick 1",   "flight"}
+        << QList<int>{0}
         << QStringList{"Text5 = 1 1 1 0 0 0 0 0 0 0 0", "Text6 = 0 1 1 0 0 0 0 0 0 0 0",
                        "colours Text6(0) = " + redOnYellow, "flags = 0 -1 0 0"}
         << QStringList{};
     QTest::newRow("Codifica again without Nuovo: delivery on the first tick")
         << deliveredA + Steps{"Text1 = C", "Codifica", "Spedisci", "tick 1"} << QList<int>{4, 9}
-        << QStringList{"Text6 = 1 1 0 1 1 0 0 1 0 0 0", "colours Text6(9) = " + redOnYellow,
-                       "colours Text6(4) = " + redOnYellow, "beeps = 2", "timer = off",
-                       "flags = 0 -1 0 9", "image = 8230"}
+        << QStringList{"Text6 = 1 1 0 1 1 0 0 1 0 0 0",
+                       "colours Text6(9) = " + redOnYellow,
+                       "colours Text6(4) = " + redOnYellow,
+                       "beeps = 2",
+                       "timer = off",
+                       "flags = 0 -1 0 9",
+                       "image = 8230"}
         << QStringList{};
     QTest::newRow("later Correggi restores only the new position")
-        << deliveredA + Steps{"Text1 = C", "Codifica", "Spedisci", "flight", "Verifica errori",
-                              "Correggi"}
-           << QList<int>{4, 9}
+        << deliveredA +
+               Steps{"Text1 = C", "Codifica", "Spedisci", "flight", "Verifica errori", "Correggi"}
+        << QList<int>{4, 9}
         << QStringList{"Text6 = 1 1 0 1 1 0 0 1 0 1 0", "colours Text6(9) = " + windowColours,
                        "colours Text6(4) = " + redOnYellow, "Text8 = 10"}
         << QStringList{};
@@ -202,10 +226,9 @@ void TestComandi::scenarios_data()
         << QStringList{"Text7 = 1 0 1 0", "Text8 = 10", "Text6 = 1 0 0 1 0 0 0 0 0 1 0"}
         << QStringList{};
     QTest::newRow("Text6(1) typed before a flight")
-        << Steps{"Text1 = A", "Codifica", "Text6 = 0 1 0 0 0 0 0 0 0 0 0", "Spedisci", "tick 1",
-                 "Verifica errori"}
-           << four
-        << QStringList{"flags = 0 0 -1 0", "Text7 = 0 0 1 0", "Text8 = 2", "timer = on"}
+        << Steps{"Text1 = A", "Codifica", "Text6 = 0 1 0 0 0 0 0 0 0 0 0",
+                 "Spedisci",  "tick 1",   "Verifica errori"}
+        << four << QStringList{"flags = 0 0 -1 0", "Text7 = 0 0 1 0", "Text8 = 2", "timer = on"}
         << QStringList{};
     QTest::newRow("Correggi compares the text as it stands")
         << deliveredA + Steps{"Verifica errori", "Text6(4) =  1", "Correggi"} << four
@@ -231,37 +254,38 @@ void TestComandi::scenarios_data()
         << Steps{"Text1 = £", "Codifica"} << four
         << QStringList{"Text2 = 0 0 0 0 1 1 1", "Text1 = £"} << QStringList{};
     QTest::newRow("edited Text5 at the flipped position is not inverted")
-        << Steps{"Text1 = A", "Codifica", "Text6(4) = x", "Text5(4) = 2", "Spedisci", "flight"} << four
+        << Steps{"Text1 = A", "Codifica", "Text6(4) = x", "Text5(4) = 2", "Spedisci", "flight"}
+        << four
         << QStringList{"Text6 = 1 0 0 1 x 0 0 0 0 0 0", "colours Text6(4) = " + windowColours,
                        "beeps = 1", "flags = 0 -1 0 4"}
         << QStringList{};
 
     // A received box that holds no 16-bit number: the check is refused.
-    const char* bad[] = {"", "x", "1 1", "32768", "-32769", "99999999999", "1.0", "0x1", "+",
-                         "٣", "½"};
+    const char* bad[] = {"",    "x",   "1 1", "32768", "-32769", "99999999999",
+                         "1.0", "0x1", "+",   "٣",     "½"};
     for (const char* text : bad)
         QTest::addRow("bad received box \"%s\" refused", text)
-            << deliveredA + Steps{QStringLiteral("Text6(7) = ") + QString::fromUtf8(text),
-                                  "Verifica errori"}
+            << deliveredA +
+                   Steps{QStringLiteral("Text6(7) = ") + QString::fromUtf8(text), "Verifica errori"}
             << four
             << QStringList{"Text7 = _ _ _ _", "Text8 = ", "flags = 0 -1 0 4",
                            "Text6(7) = " + QString::fromUtf8(text), "Text6(4) = 0"}
             << QStringList{nonValido};
     QTest::newRow("mended box, then the check works")
-        << deliveredA + Steps{"Text6(7) = ?", "Verifica errori", "Text6(7) =  +1 ", "Verifica errori"}
+        << deliveredA +
+               Steps{"Text6(7) = ?", "Verifica errori", "Text6(7) =  +1 ", "Verifica errori"}
         << four << QStringList{"Text7 = 1 1 0 1", "Text8 = 13", "flags = 0 0 -1 4"}
         << QStringList{nonValido};
     QTest::newRow("numbers beyond 0 and 1 are accepted")
-        << deliveredA + Steps{"Text6 = 32767 -32768 0 1 2 -1 0 0 0 0 0", "Verifica errori"}
-        << four << QStringList{"Text7 = 0 0 1 1", "Text8 = 3", "flags = 0 0 -1 4"} << QStringList{};
+        << deliveredA + Steps{"Text6 = 32767 -32768 0 1 2 -1 0 0 0 0 0", "Verifica errori"} << four
+        << QStringList{"Text7 = 0 0 1 1", "Text8 = 3", "flags = 0 0 -1 4"} << QStringList{};
 
     QTest::newRow("Esci during a flight")
         << Steps{"Text1 = A", "Codifica", "Spedisci", "tick 3", "Esci"} << four
         << QStringList{"flags = 0 0 0 0"} << QStringList{};
 }
 
-void TestComandi::scenarios()
-{
+void TestComandi::scenarios() {
     QFETCH(Steps, steps);
     QFETCH(QList<int>, positions);
     QFETCH(QStringList, expect);
@@ -282,8 +306,7 @@ void TestComandi::scenarios()
     QCOMPARE(s.services.quits, steps.contains("Esci") ? 1 : 0);
 }
 
-void TestComandi::fullFlightTickByTick()
-{
+void TestComandi::fullFlightTickByTick() {
     Scenario s;
     s.services.drawPosition(4);
     QVERIFY(s.run("Text1 = A") && s.run("Codifica") && s.run("Spedisci"));
@@ -306,8 +329,7 @@ void TestComandi::fullFlightTickByTick()
 }
 
 // Every box gets a marker; the handler may change only the boxes it owns.
-void TestComandi::handlersWriteOnlyTheirBoxes_data()
-{
+void TestComandi::handlersWriteOnlyTheirBoxes_data() {
     QTest::addColumn<Steps>("before");
     QTest::addColumn<QString>("step");
     QTest::addColumn<QStringList>("writes"); // rows or boxes
@@ -316,7 +338,8 @@ void TestComandi::handlersWriteOnlyTheirBoxes_data()
                               << QStringList{"Text1", "Text2", "Text3", "Text4", "Text5"};
     QTest::newRow("Nuovo") << Steps{} << "Nuovo" << all;
     QTest::newRow("Spedisci") << Steps{"Nuovo"} << "Spedisci" << QStringList{};
-    QTest::newRow("Verifica errori") << deliveredA << "Verifica errori" << QStringList{"Text7", "Text8"};
+    QTest::newRow("Verifica errori")
+        << deliveredA << "Verifica errori" << QStringList{"Text7", "Text8"};
     QTest::newRow("Verifica errori refused") << Steps{} << "Verifica errori" << QStringList{};
     QTest::newRow("Correggi") << deliveredA + Steps{"Verifica errori"} << "Correggi"
                               << QStringList{"Text6(4)"};
@@ -328,8 +351,7 @@ void TestComandi::handlersWriteOnlyTheirBoxes_data()
                                   << QStringList{"Text6"};
 }
 
-void TestComandi::handlersWriteOnlyTheirBoxes()
-{
+void TestComandi::handlersWriteOnlyTheirBoxes() {
     QFETCH(Steps, before);
     QFETCH(QString, step);
     QFETCH(QStringList, writes);
@@ -349,11 +371,9 @@ void TestComandi::handlersWriteOnlyTheirBoxes()
     for (QLineEdit* b : boxes) {
         const QString name = b->objectName();
         const QString rowName = name.section(u'(', 0, 0);
-        if (writes.contains(name) || writes.contains(rowName))
-            continue;
+        if (writes.contains(name) || writes.contains(rowName)) continue;
         const bool keptBit = rowName == "Text5" || rowName == "Text6" || name == "Text1";
-        if (!keptBit)
-            QCOMPARE(b->text(), QStringLiteral("m") + name);
+        if (!keptBit) QCOMPARE(b->text(), QStringLiteral("m") + name);
     }
     // Text1, Text5 and Text6 hold the word of the run; compare them with a fresh
     // run of the same steps without the handler.
@@ -369,8 +389,7 @@ void TestComandi::handlersWriteOnlyTheirBoxes()
                     QCOMPARE(s.row(name)[i]->text(), reference.row(name)[i]->text());
 }
 
-void TestComandi::invertedBoxTellsAScreenReader()
-{
+void TestComandi::invertedBoxTellsAScreenReader() {
     Scenario s;
     s.services.drawPosition(4);
     for (const QString& step : deliveredA)
@@ -381,8 +400,7 @@ void TestComandi::invertedBoxTellsAScreenReader()
     QVERIFY(s.box("Text6(4)")->accessibleDescription().isEmpty());
 }
 
-void TestComandi::realRandomSourceReachesEveryPosition()
-{
+void TestComandi::realRandomSourceReachesEveryPosition() {
     QtServices services;
     QSet<int> seen;
     for (int i = 0; i < 5000 && seen.size() < 11; ++i) {
@@ -395,8 +413,7 @@ void TestComandi::realRandomSourceReachesEveryPosition()
     QCOMPARE(seen.size(), 11);
 }
 
-void TestComandi::drawOutsideTheRangeStaysInTheWord_data()
-{
+void TestComandi::drawOutsideTheRangeStaysInTheWord_data() {
     QTest::addColumn<double>("r");
     QTest::addColumn<int>("position");
     QTest::newRow("0") << 0.0 << 0;
@@ -408,15 +425,13 @@ void TestComandi::drawOutsideTheRangeStaysInTheWord_data()
     QTest::newRow("NaN") << std::nan("") << 0;
 }
 
-void TestComandi::drawOutsideTheRangeStaysInTheWord()
-{
+void TestComandi::drawOutsideTheRangeStaysInTheWord() {
     QFETCH(double, r);
     QFETCH(int, position);
     QCOMPARE(int(posizioneErrore(r)), position);
 }
 
-void TestComandi::realTimerDelivers()
-{
+void TestComandi::realTimerDelivers() {
     Scenario s;
     s.services.drawPosition(4);
     QVERIFY(s.run("Text1 = A") && s.run("Codifica"));
@@ -428,8 +443,7 @@ void TestComandi::realTimerDelivers()
     QCOMPARE(s.state("Text6").value_or("unknown key"), receivedA4);
 }
 
-void TestComandi::warningBoxHasOneOkButtonAndNoIcon()
-{
+void TestComandi::warningBoxHasOneOkButtonAndNoIcon() {
     QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
     QtServices services;
     QString title, text;
@@ -454,8 +468,7 @@ void TestComandi::warningBoxHasOneOkButtonAndNoIcon()
     QVERIFY(modal);
 }
 
-void TestComandi::closingTheWindowEndsTheProgram()
-{
+void TestComandi::closingTheWindowEndsTheProgram() {
     Scenario s;
     s.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
@@ -471,8 +484,7 @@ void TestComandi::closingTheWindowEndsTheProgram()
 
 // What the system palette says reaches every box, also while the window is
 // hidden: the boxes inherit their system colours rather than hold copies.
-void TestComandi::coloursFollowADarkPaletteWhileHidden()
-{
+void TestComandi::coloursFollowADarkPaletteWhileHidden() {
     Scenario s;
     s.services.drawPosition(4);
     s.services.drawPosition(9);
@@ -498,11 +510,11 @@ void TestComandi::coloursFollowADarkPaletteWhileHidden()
     QWidget* client = s.form->centralWidget();
     QCOMPARE(client->palette().color(client->backgroundRole()), dark.color(QPalette::Button));
     QApplication::setPalette(telltalePalette());
-    QTRY_COMPARE(s.box("Text6(4)")->palette().color(QPalette::Base), telltalePalette().color(QPalette::Base));
+    QTRY_COMPARE(s.box("Text6(4)")->palette().color(QPalette::Base),
+                 telltalePalette().color(QPalette::Base));
 }
 
-void TestComandi::realQuitEndsTheProgram()
-{
+void TestComandi::realQuitEndsTheProgram() {
     QtServices services;
     QTimer::singleShot(0, qApp, [&] { services.quit(); });
     QTimer watchdog; // fails the test rather than hang it; gone with the test

@@ -11,17 +11,19 @@ Q_DECLARE_METATYPE(Word)
 
 namespace {
 
-QString syndromeText()
-{
-    return QStringLiteral("%1 %2 %3 %4").arg(sindrome[0]).arg(sindrome[1]).arg(sindrome[2]).arg(
-        sindrome[3]);
+QString syndromeText() {
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(sindrome[0])
+        .arg(sindrome[1])
+        .arg(sindrome[2])
+        .arg(sindrome[3]);
 }
 
 } // namespace
 
 class TestDecodifica : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Runs first, in a fresh process: nothing has called decodifica yet.
     void binDecBeforeAnyCheckIsZero();
     void checksAWord_data();
@@ -30,10 +32,11 @@ private slots:
     void binDecIsXorOfOnePositions();
 };
 
-void TestDecodifica::binDecBeforeAnyCheckIsZero() { QCOMPARE(bin_dec(), std::int16_t(0)); }
+void TestDecodifica::binDecBeforeAnyCheckIsZero() {
+    QCOMPARE(bin_dec(), std::int16_t(0));
+}
 
-void TestDecodifica::checksAWord_data()
-{
+void TestDecodifica::checksAWord_data() {
     QTest::addColumn<Word>("before"); // what sindrome's word held before the check
     QTest::addColumn<Word>("received");
     QTest::addColumn<QString>("syndrome");
@@ -56,8 +59,8 @@ void TestDecodifica::checksAWord_data()
         << Word{} << bits<11>("0 0 0 0 0 0 1 1 0 0 0") << "1 1 1 1" << 15;
     QTest::newRow("all zeros after a nonzero syndrome")
         << bits<11>("0 0 0 0 0 0 1 1 0 0 0") << Word{} << "0 0 0 0" << 0;
-    QTest::newRow("A, cell 4 holds 2") << Word{} << bits<11>("1 0 0 1 2 0 0 0 0 0 0") << "0 1 0 1"
-                                       << 5;
+    QTest::newRow("A, cell 4 holds 2")
+        << Word{} << bits<11>("1 0 0 1 2 0 0 0 0 0 0") << "0 1 0 1" << 5;
     QTest::newRow("A, cell 4 holds -1 (odd)")
         << Word{} << bits<11>("1 0 0 1 -1 0 0 0 0 0 0") << "0 0 0 0" << 0;
     QTest::newRow("A, cell 2 holds -3 (odd)")
@@ -82,8 +85,7 @@ void TestDecodifica::checksAWord_data()
     QTest::newRow("large odd and even values") << Word{} << mixed << "0 1 0 1" << 5;
 }
 
-void TestDecodifica::checksAWord()
-{
+void TestDecodifica::checksAWord() {
     QFETCH(Word, before);
     QFETCH(Word, received);
     QFETCH(QString, syndrome);
@@ -97,12 +99,10 @@ void TestDecodifica::checksAWord()
     QCOMPARE(toWord(ricevuto), received);
 }
 
-void TestDecodifica::everyEntryAndEverySingleFlip()
-{
+void TestDecodifica::everyEntryAndEverySingleFlip() {
     for (char32_t cp = 0; cp < 0x100; ++cp) {
         const auto column = scelta(std::u32string(1, cp));
-        if (!column)
-            continue;
+        if (!column) continue;
         const Word word = encode(QString::fromUcs4(&cp, 1)).hamming;
         load(ricevuto, word);
         decodifica();
@@ -117,14 +117,12 @@ void TestDecodifica::everyEntryAndEverySingleFlip()
     }
 }
 
-void TestDecodifica::binDecIsXorOfOnePositions()
-{
+void TestDecodifica::binDecIsXorOfOnePositions() {
     for (int n = 0; n < 2048; ++n) {
         int expected = 0;
         for (int k = 0; k < 11; ++k) {
             ricevuto[k] = std::int16_t((n >> k) & 1);
-            if (ricevuto[k] == 1)
-                expected ^= k + 1;
+            if (ricevuto[k] == 1) expected ^= k + 1;
         }
         decodifica();
         for (int i = 0; i < 4; ++i)

@@ -10,7 +10,7 @@ Q_DECLARE_METATYPE(Word)
 
 class TestHam : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void encodesTheExamples_data();
     void encodesTheExamples();
     void finishedCodewordIsLeftAlone_data();
@@ -18,8 +18,7 @@ private slots:
     void parityOneOnEntryIsKept();
 };
 
-void TestHam::encodesTheExamples_data()
-{
+void TestHam::encodesTheExamples_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("column");
     QTest::addColumn<Word>("zeroParity");
@@ -39,8 +38,7 @@ void TestHam::encodesTheExamples_data()
     row("~", "~", 92, "0 0 1 0 0 1 1 0 1 0 1", "0 0 1 0 0 1 1 0 1 0 1");
 }
 
-void TestHam::encodesTheExamples()
-{
+void TestHam::encodesTheExamples() {
     QFETCH(QString, text);
     QFETCH(int, column);
     QFETCH(Word, zeroParity);
@@ -60,15 +58,13 @@ void TestHam::encodesTheExamples()
 
 // Ham run again on a finished codeword changes nothing. For "~", ";", "N",
 // "W" and "g" the word with zero parity is even already, so it is the codeword.
-void TestHam::finishedCodewordIsLeftAlone_data()
-{
+void TestHam::finishedCodewordIsLeftAlone_data() {
     QTest::addColumn<QString>("text");
     for (const char* t : {"~", ";", "N", "W", "g", "A", "C", "!"})
         QTest::newRow(t) << QString::fromLatin1(t);
 }
 
-void TestHam::finishedCodewordIsLeftAlone()
-{
+void TestHam::finishedCodewordIsLeftAlone() {
     QFETCH(QString, text);
     const Codifica passi = encode(text);
     Ham();
@@ -77,8 +73,7 @@ void TestHam::finishedCodewordIsLeftAlone()
         QCOMPARE(passi.hamming, passi.ridondante);
 }
 
-void TestHam::parityOneOnEntryIsKept()
-{
+void TestHam::parityOneOnEntryIsKept() {
     // "A" with zero parity, but position 1 (whose group is even) holds 1.
     load(codeword, bits<11>("0 1 0 0 1 0 0 0 0 0 0"));
     Ham();

@@ -20,7 +20,9 @@
 
 namespace {
 
-int px(int twips) { return qRound(twips / 15.0); }
+int px(int twips) {
+    return qRound(twips / 15.0);
+}
 
 enum Font { BoxFont, HeadingFont, SmallFont };
 
@@ -38,8 +40,7 @@ Q_DECLARE_METATYPE(Expected)
 
 namespace {
 
-QList<Expected> expectedControls()
-{
+QList<Expected> expectedControls() {
     QList<Expected> all;
     auto add = [&](const QString& name, const char* kind, int l, int t, int w, int h, Font f,
                    const QString& caption = {}, Qt::Alignment align = {}) {
@@ -78,7 +79,8 @@ QList<Expected> expectedControls()
     row("Text7", 4, 2280, 7200, 3360);
     add("Text8", "QLineEdit", 6240, 7200, 435, 420, BoxFont, {}, left);
     add("Label5", "QLabel", 2040, 7800, 0, 0, SmallFont, "Posizione errore (binario)", centre);
-    add("Label6", "QLabel", 5400, 7800, 2295, 255, SmallFont, "Posizione errore (decimale)", centre);
+    add("Label6", "QLabel", 5400, 7800, 2295, 255, SmallFont, "Posizione errore (decimale)",
+        centre);
     return all;
 }
 
@@ -86,7 +88,7 @@ QList<Expected> expectedControls()
 
 class TestLayout : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init();
     void cleanup();
     void everyControl_data();
@@ -102,23 +104,25 @@ private slots:
     void menuAccessKeys();
     void accessibleNames();
 
-private:
+  private:
     RecordingServices services_;
     std::unique_ptr<Form1> form_;
 };
 
-void TestLayout::init() { form_ = std::make_unique<Form1>(services_); }
-void TestLayout::cleanup() { form_.reset(); }
+void TestLayout::init() {
+    form_ = std::make_unique<Form1>(services_);
+}
+void TestLayout::cleanup() {
+    form_.reset();
+}
 
-void TestLayout::everyControl_data()
-{
+void TestLayout::everyControl_data() {
     QTest::addColumn<Expected>("e");
     for (const Expected& e : expectedControls())
         QTest::newRow(qPrintable(e.name)) << e;
 }
 
-void TestLayout::everyControl()
-{
+void TestLayout::everyControl() {
     QFETCH(Expected, e);
     auto* w = form_->centralWidget()->findChild<QWidget*>(e.name);
     QVERIFY(w);
@@ -147,21 +151,19 @@ void TestLayout::everyControl()
         QCOMPARE(label->wordWrap(), !e.place.isEmpty());
         QVERIFY(label->autoFillBackground());
     }
-    if (auto* button = qobject_cast<QPushButton*>(w))
-        QCOMPARE(button->text(), e.caption);
+    if (auto* button = qobject_cast<QPushButton*>(w)) QCOMPARE(button->text(), e.caption);
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
         QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, e.align);
         QVERIFY(box->text().isEmpty());
         QVERIFY(!box->isReadOnly() && box->isEnabled() && box->hasFrame());
         QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
     }
-    if (auto* frame = qobject_cast<QGroupBox*>(w))
-        QVERIFY(frame->title().isEmpty());
+    if (auto* frame = qobject_cast<QGroupBox*>(w)) QVERIFY(frame->title().isEmpty());
 }
 
-void TestLayout::nothingElseOnTheClientArea()
-{
-    const auto children = form_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+void TestLayout::nothingElseOnTheClientArea() {
+    const auto children =
+        form_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), expectedControls().size());
     QRect all;
     for (QWidget* w : children)
@@ -170,8 +172,7 @@ void TestLayout::nothingElseOnTheClientArea()
     QVERIFY(QRect(0, 0, 775, 560).contains(all));
 }
 
-void TestLayout::colours()
-{
+void TestLayout::colours() {
     const QPalette app = QApplication::palette();
     auto* client = form_->centralWidget();
     auto shownBack = [](QWidget* w) { return w->palette().color(w->backgroundRole()); };
@@ -193,13 +194,14 @@ void TestLayout::colours()
         QCOMPARE(shownBack(p), app.color(QPalette::Window));
     }
     for (QLineEdit* box : client->findChildren<QLineEdit*>()) {
-        QCOMPARE(box->palette().color(QPalette::Text), QApplication::palette(box).color(QPalette::Text));
-        QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette(box).color(QPalette::Base));
+        QCOMPARE(box->palette().color(QPalette::Text),
+                 QApplication::palette(box).color(QPalette::Text));
+        QCOMPARE(box->palette().color(QPalette::Base),
+                 QApplication::palette(box).color(QPalette::Base));
     }
 }
 
-void TestLayout::systemColoursFollowThePalette()
-{
+void TestLayout::systemColoursFollowThePalette() {
     QCOMPARE(colori::fisso(0x000000FF), QColor(255, 0, 0));
     QCOMPARE(colori::fisso(0x0000FFFF), QColor(255, 255, 0));
     QCOMPARE(colori::fisso(0x00008000), QColor(0, 128, 0));
@@ -231,8 +233,7 @@ void TestLayout::systemColoursFollowThePalette()
     QTRY_COMPARE(box->palette().color(QPalette::Base), before.color(QPalette::Base));
 }
 
-void TestLayout::windowSettings()
-{
+void TestLayout::windowSettings() {
     QCOMPARE(form_->windowTitle(), QStringLiteral("Codifica Hamming  Quorvane"));
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
@@ -252,8 +253,7 @@ void TestLayout::windowSettings()
     QCOMPARE(form_->findChild<QWidget*>(QStringLiteral("Text1"))->pos(), QPoint(200, 40));
 }
 
-void TestLayout::startState()
-{
+void TestLayout::startState() {
     form_->showAtStart();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     for (QLineEdit* box : form_->findChildren<QLineEdit*>())
@@ -270,8 +270,7 @@ void TestLayout::startState()
     QVERIFY(p.pronta == 0 && p.trasmessa == 0 && p.verificata == 0 && p.poserr == 0);
 }
 
-void TestLayout::tabOrderGoesRound()
-{
+void TestLayout::tabOrderGoesRound() {
     form_->showAtStart();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     QStringList expected{QStringLiteral("Text1")};
@@ -282,12 +281,16 @@ void TestLayout::tabOrderGoesRound()
     boxes("Text2", 7);
     boxes("Text3", 11);
     boxes("Text4", 11);
-    expected << "Command1" << "Command2";
+    expected << "Command1"
+             << "Command2";
     boxes("Text5", 11);
     boxes("Text6", 11);
     expected << "Command3";
     boxes("Text7", 4);
-    expected << "Command4" << "Text8" << "Command5" << "Text1";
+    expected << "Command4"
+             << "Text8"
+             << "Command5"
+             << "Text1";
     QStringList walked{QApplication::focusWidget()->objectName()};
     for (int i = 1; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -296,8 +299,7 @@ void TestLayout::tabOrderGoesRound()
     QCOMPARE(walked, expected);
 }
 
-void TestLayout::menu()
-{
+void TestLayout::menu() {
     auto* file = form_->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
@@ -314,16 +316,14 @@ void TestLayout::menu()
     }
 }
 
-void TestLayout::menuAccessKeys_data()
-{
+void TestLayout::menuAccessKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("item");
     QTest::newRow("Alt+F, S") << int(Qt::Key_S) << "mnuPrint";
     QTest::newRow("Alt+F, E") << int(Qt::Key_E) << "mnuend";
 }
 
-void TestLayout::menuAccessKeys()
-{
+void TestLayout::menuAccessKeys() {
     QFETCH(int, key);
     QFETCH(QString, item);
     form_->showAtStart();
@@ -336,8 +336,7 @@ void TestLayout::menuAccessKeys()
     QTRY_COMPARE(triggered.size(), 1);
 }
 
-void TestLayout::accessibleNames()
-{
+void TestLayout::accessibleNames() {
     QSet<QString> names;
     for (QLineEdit* box : form_->findChildren<QLineEdit*>()) {
         const QString name = box->accessibleName();

@@ -6,20 +6,21 @@
 
 class TestNumero : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void reads_data();
     void reads();
 };
 
-void TestNumero::reads_data()
-{
+void TestNumero::reads_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<int>("value");
     auto yes = [](const char* name, const QString& text, int value) {
         QTest::newRow(name) << text << true << value;
     };
-    auto no = [](const char* name, const QString& text) { QTest::newRow(name) << text << false << 0; };
+    auto no = [](const char* name, const QString& text) {
+        QTest::newRow(name) << text << false << 0;
+    };
     yes("0", "0", 0);
     yes("1", "1", 1);
     yes("blanks around", "  1  ", 1);
@@ -50,15 +51,13 @@ void TestNumero::reads_data()
     no("NUL", QString(QChar(0)));
 }
 
-void TestNumero::reads()
-{
+void TestNumero::reads() {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
     QFETCH(int, value);
     const auto result = leggiIntero(text.toStdU32String());
     QCOMPARE(result.has_value(), isNumber);
-    if (isNumber)
-        QCOMPARE(int(*result), value);
+    if (isNumber) QCOMPARE(int(*result), value);
 }
 
 QTEST_GUILESS_MAIN(TestNumero)

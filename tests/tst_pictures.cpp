@@ -10,23 +10,22 @@
 
 namespace {
 
-QImage computer() { return QImage(QStringLiteral(":/assets/computer.xpm")); }
+QImage computer() {
+    return QImage(QStringLiteral(":/assets/computer.xpm"));
+}
 
 const QRgb black = qRgb(0, 0, 0), darkRed = qRgb(128, 0, 0), silver = qRgb(192, 192, 192),
            grey = qRgb(128, 128, 128), red = qRgb(255, 0, 0), blue = qRgb(0, 0, 255),
            white = qRgb(255, 255, 255);
 
-bool inside(const QImage& image, const QRect& area, QRgb colour)
-{
+bool inside(const QImage& image, const QRect& area, QRgb colour) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixel(x, y) != colour)
-                return false;
+            if (image.pixel(x, y) != colour) return false;
     return true;
 }
 
-QImage arrowAt(QSize size)
-{
+QImage arrowAt(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
@@ -38,7 +37,7 @@ QImage arrowAt(QSize size)
 
 class TestPictures : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void computerSizeAndTransparency();
     void computerParts_data();
     void computerParts();
@@ -48,8 +47,7 @@ private slots:
     void arrowIsOnlyShaftAndHead();
 };
 
-void TestPictures::computerSizeAndTransparency()
-{
+void TestPictures::computerSizeAndTransparency() {
     const QImage image = computer();
     QCOMPARE(image.size(), QSize(32, 32));
     QVERIFY(image.hasAlphaChannel());
@@ -63,8 +61,7 @@ void TestPictures::computerSizeAndTransparency()
             QVERIFY(image.pixel(x, y) != qRgb(0, 128, 0));
 }
 
-void TestPictures::computerParts_data()
-{
+void TestPictures::computerParts_data() {
     QTest::addColumn<QRect>("area");
     QTest::addColumn<QRgb>("colour");
     QTest::newRow("blue screen") << QRect(QPoint(9, 5), QPoint(20, 13)) << blue;
@@ -76,22 +73,22 @@ void TestPictures::computerParts_data()
     QTest::newRow("black line over the unit") << QRect(QPoint(5, 16), QPoint(24, 16)) << black;
     QTest::newRow("keyboard's black bottom row") << QRect(QPoint(0, 27), QPoint(29, 27)) << black;
     QTest::newRow("keyboard's silver top row") << QRect(QPoint(4, 23), QPoint(25, 23)) << silver;
-    QTest::newRow("shadow under the keyboard, dark red") << QRect(QPoint(2, 28), QPoint(31, 28)) << darkRed;
-    QTest::newRow("shadow under the keyboard, grey") << QRect(QPoint(2, 29), QPoint(31, 29)) << grey;
+    QTest::newRow("shadow under the keyboard, dark red")
+        << QRect(QPoint(2, 28), QPoint(31, 28)) << darkRed;
+    QTest::newRow("shadow under the keyboard, grey")
+        << QRect(QPoint(2, 29), QPoint(31, 29)) << grey;
     QTest::newRow("monitor's shadow") << QRect(QPoint(24, 3), QPoint(24, 15)) << darkRed;
     QTest::newRow("monitor's grey left edge") << QRect(QPoint(6, 2), QPoint(6, 15)) << grey;
     QTest::newRow("monitor's black right edge") << QRect(QPoint(23, 2), QPoint(23, 15)) << black;
 }
 
-void TestPictures::computerParts()
-{
+void TestPictures::computerParts() {
     QFETCH(QRect, area);
     QFETCH(QRgb, colour);
     QVERIFY(inside(computer(), area, colour));
 }
 
-void TestPictures::computerColourCounts()
-{
+void TestPictures::computerColourCounts() {
     QHash<QRgb, int> counts;
     int transparent = 0;
     const QImage image = computer();
@@ -114,11 +111,12 @@ void TestPictures::computerColourCounts()
     QCOMPARE(counts.size(), 7);
 }
 
-void TestPictures::keyboardKeysAlternate()
-{
+void TestPictures::keyboardKeysAlternate() {
     const QImage image = computer();
     // Upper row: blocks of 16 and 4 from x 4 and x 22; lower row one pixel further out.
-    struct Block { int y, x, n; } blocks[] = {{24, 4, 16}, {24, 22, 4}, {25, 3, 16}, {25, 23, 4}};
+    struct Block {
+        int y, x, n;
+    } blocks[] = {{24, 4, 16}, {24, 22, 4}, {25, 3, 16}, {25, 23, 4}};
     for (const Block& b : blocks) {
         for (int i = 0; i < b.n; ++i)
             QCOMPARE(image.pixel(b.x + i, b.y), i % 2 == 0 ? black : white);
@@ -128,18 +126,17 @@ void TestPictures::keyboardKeysAlternate()
     QVERIFY(inside(image, QRect(QPoint(1, 26), QPoint(28, 26)), white)); // front edge
 }
 
-void TestPictures::bothPictureBoxesShowTheSameComputer()
-{
+void TestPictures::bothPictureBoxesShowTheSameComputer() {
     RecordingServices services;
     Form1 form(services);
     const QImage one = form.findChild<QLabel*>(QStringLiteral("Picture1"))->pixmap().toImage();
     const QImage two = form.findChild<QLabel*>(QStringLiteral("Picture2"))->pixmap().toImage();
     QCOMPARE(one, two);
-    QCOMPARE(one.convertToFormat(QImage::Format_ARGB32), computer().convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(one.convertToFormat(QImage::Format_ARGB32),
+             computer().convertToFormat(QImage::Format_ARGB32));
 }
 
-void TestPictures::arrowIsOnlyShaftAndHead()
-{
+void TestPictures::arrowIsOnlyShaftAndHead() {
     QSvgRenderer svg(QStringLiteral(":/assets/freccia.svg"));
     QVERIFY(svg.isValid());
     QCOMPARE(svg.viewBoxF(), QRectF(0, 0, 187, 47));
@@ -150,7 +147,7 @@ void TestPictures::arrowIsOnlyShaftAndHead()
     QCOMPARE(at(147.5, 23), 255); // ... to 148 (under the head)
     QCOMPARE(at(75, 21.5), 255);
     QCOMPARE(at(75, 24.5), 255);
-    QCOMPARE(at(75, 20.5), 0);    // above and below the 4-unit stroke
+    QCOMPARE(at(75, 20.5), 0); // above and below the 4-unit stroke
     QCOMPARE(at(75, 25.5), 0);
     QCOMPARE(at(0.5, 23), 0);
     QCOMPARE(at(182.5, 23), 255); // the head's tip

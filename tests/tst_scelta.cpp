@@ -9,10 +9,11 @@
 
 namespace {
 
-std::int16_t columnOf(const std::u32string& text) { return scelta(text).value_or(0); }
+std::int16_t columnOf(const std::u32string& text) {
+    return scelta(text).value_or(0);
+}
 
-QString sevenBits(int column)
-{
+QString sevenBits(int column) {
     QStringList out;
     for (int r = 0; r < 7; ++r)
         out << QString::number(mat[r][column]);
@@ -23,7 +24,7 @@ QString sevenBits(int column)
 
 class TestScelta : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyEntryYieldsItsColumn_data();
     void everyEntryYieldsItsColumn();
     void textsWithoutEntryYieldColumnZero_data();
@@ -37,8 +38,7 @@ private slots:
 
 // Built from the ranges of the lookup list: most entries sit at their code
 // point minus 33 or 34, with the pound sign and the apostrophe moved.
-void TestScelta::everyEntryYieldsItsColumn_data()
-{
+void TestScelta::everyEntryYieldsItsColumn_data() {
     QTest::addColumn<uint>("codePoint");
     QTest::addColumn<int>("column");
     auto range = [](char32_t first, char32_t last, int offset) {
@@ -54,8 +54,7 @@ void TestScelta::everyEntryYieldsItsColumn_data()
     range(U'a', U'~', 34);
 }
 
-void TestScelta::everyEntryYieldsItsColumn()
-{
+void TestScelta::everyEntryYieldsItsColumn() {
     QFETCH(uint, codePoint);
     QFETCH(int, column);
     const std::u32string text(1, char32_t(codePoint));
@@ -64,8 +63,7 @@ void TestScelta::everyEntryYieldsItsColumn()
     QCOMPARE(int(*result), column);
 }
 
-void TestScelta::textsWithoutEntryYieldColumnZero_data()
-{
+void TestScelta::textsWithoutEntryYieldColumnZero_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("empty") << QString();
     QTest::newRow("question mark") << QStringLiteral("?");
@@ -80,14 +78,12 @@ void TestScelta::textsWithoutEntryYieldColumnZero_data()
     QTest::newRow("NUL character") << QString(QChar(0));
 }
 
-void TestScelta::textsWithoutEntryYieldColumnZero()
-{
+void TestScelta::textsWithoutEntryYieldColumnZero() {
     QFETCH(QString, text);
     QVERIFY(!scelta(text.toStdU32String()).has_value());
 }
 
-void TestScelta::poundSignFromUtf8Bytes()
-{
+void TestScelta::poundSignFromUtf8Bytes() {
     const QByteArray utf8("\xC2\xA3");
     QCOMPARE(utf8.size(), 2);
     const std::u32string decoded = QString::fromUtf8(utf8).toStdU32String();
@@ -95,21 +91,18 @@ void TestScelta::poundSignFromUtf8Bytes()
     QCOMPARE(columnOf(decoded), 6);
 }
 
-void TestScelta::noCharacterSelectsColumnOneOrNinetyThree()
-{
+void TestScelta::noCharacterSelectsColumnOneOrNinetyThree() {
     int entries = 0;
     for (char32_t cp = 0; cp <= 0x10FFFF; ++cp) {
         const auto result = scelta(std::u32string(1, cp));
-        if (!result)
-            continue;
+        if (!result) continue;
         ++entries;
         QVERIFY2(*result >= 0 && *result <= 92 && *result != 1, qPrintable(QString::number(cp)));
     }
     QCOMPARE(entries, 92);
 }
 
-void TestScelta::assignedCodes_data()
-{
+void TestScelta::assignedCodes_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("code");
@@ -130,8 +123,7 @@ void TestScelta::assignedCodes_data()
     QTest::newRow("no entry: ?") << "?" << 0 << "0 0 0 0 0 0 1";
 }
 
-void TestScelta::assignedCodes()
-{
+void TestScelta::assignedCodes() {
     QFETCH(QString, text);
     QFETCH(int, column);
     QFETCH(QString, code);
@@ -141,8 +133,7 @@ void TestScelta::assignedCodes()
     QCOMPARE(sevenBits(c), code);
 }
 
-void TestScelta::fillmatOverwritesAndStaysInside()
-{
+void TestScelta::fillmatOverwritesAndStaysInside() {
     for (int r = 0; r < matRighe; ++r)
         for (int c = 0; c < matColonne; ++c)
             mat[r][c] = (r == 7 || c == 94) ? 0 : -5;

@@ -6,43 +6,47 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 namespace {
 
-QString xprop(WId window, const char* property)
-{
+QString xprop(WId window, const char* property) {
     QProcess p;
-    p.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window),
-                                      QString::fromLatin1(property)});
+    p.start(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window), QString::fromLatin1(property)});
     p.waitForFinished(10000);
     return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
 }
 
 // The frame window that the window manager put around the client.
-WId frameOf(WId client)
-{
+WId frameOf(WId client) {
     QProcess p;
-    p.start(QStringLiteral("xwininfo"), {QStringLiteral("-children"), QStringLiteral("-id"),
-                                         QString::number(client)});
+    p.start(QStringLiteral("xwininfo"),
+            {QStringLiteral("-children"), QStringLiteral("-id"), QString::number(client)});
     p.waitForFinished(10000);
     const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const auto match = QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(out);
+    const auto match =
+        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(out);
     return match.hasMatch() ? WId(match.captured(1).toULongLong(nullptr, 16)) : 0;
 }
 
-bool isBlue(QRgb c) { return qBlue(c) > 200 && qRed(c) < 40 && qGreen(c) < 40; }
-bool isDark(QRgb c) { return qGray(c) < 80; }
+bool isBlue(QRgb c) {
+    return qBlue(c) > 200 && qRed(c) < 40 && qGreen(c) < 40;
+}
+bool isDark(QRgb c) {
+    return qGray(c) < 80;
+}
 
 // The window as the X server shows it now.
-QImage grab(QWidget* window) { return window->screen()->grabWindow(window->winId()).toImage(); }
+QImage grab(QWidget* window) {
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
 
 // Yellow and red pixels of a widget on the grabbed window.
-std::pair<int, int> yellowAndRed(const QImage& shot, QWidget* window, QWidget* widget)
-{
+std::pair<int, int> yellowAndRed(const QImage& shot, QWidget* window, QWidget* widget) {
     const QRect r(widget->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
                   widget->size() * shot.devicePixelRatio());
     int yellow = 0, red = 0;
@@ -59,20 +63,19 @@ std::pair<int, int> yellowAndRed(const QImage& shot, QWidget* window, QWidget* w
 
 class TestX11 : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void fillsTheWorkAreaAndCannotBeResized();
     void windowManagerOffersNoMaximizeOrMinimizeButton();
     void showsTheComputersAndTheArrow();
     void deliveredBitShowsRedOnYellow();
 
-private:
+  private:
     RecordingServices services_;
     std::unique_ptr<Form1> form_;
 };
 
-void TestX11::initTestCase()
-{
+void TestX11::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     form_ = std::make_unique<Form1>(services_);
     form_->showAtStart();
@@ -82,8 +85,7 @@ void TestX11::initTestCase()
     QTRY_COMPARE_WITH_TIMEOUT(form_->frameGeometry(), area, 10000);
 }
 
-void TestX11::fillsTheWorkAreaAndCannotBeResized()
-{
+void TestX11::fillsTheWorkAreaAndCannotBeResized() {
     const QString actions = xprop(form_->winId(), "_NET_WM_ALLOWED_ACTIONS");
     QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
     QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
@@ -94,8 +96,7 @@ void TestX11::fillsTheWorkAreaAndCannotBeResized()
     QVERIFY(form_->width() > area.width() - 20);
 }
 
-void TestX11::windowManagerOffersNoMaximizeOrMinimizeButton()
-{
+void TestX11::windowManagerOffersNoMaximizeOrMinimizeButton() {
     // _MOTIF_WM_HINTS = flags, functions, decorations, ...
     const QString hints = xprop(form_->winId(), "_MOTIF_WM_HINTS");
     const QStringList fields = hints.section(u'=', 1).split(u',');
@@ -111,12 +112,12 @@ void TestX11::windowManagerOffersNoMaximizeOrMinimizeButton()
     QVERIFY(functions & funcClose);
     QVERIFY(decorations & decorTitle);
     QVERIFY(!(decorations & (decorMinimize | decorMaximize)));
-    QCOMPARE(xprop(form_->winId(), "WM_NAME"), QStringLiteral("WM_NAME(STRING) = \"Codifica Hamming  Quorvane\""));
+    QCOMPARE(xprop(form_->winId(), "WM_NAME"),
+             QStringLiteral("WM_NAME(STRING) = \"Codifica Hamming  Quorvane\""));
     QVERIFY(frameOf(form_->winId()) != 0);
 }
 
-void TestX11::showsTheComputersAndTheArrow()
-{
+void TestX11::showsTheComputersAndTheArrow() {
     auto* sender = form_->findChild<QLabel*>(QStringLiteral("Picture1"));
     const QPoint screenCentre = sender->mapTo(form_.get(), QPoint(15, 9));
     // Drawn once the X server has the window's first frame.
@@ -138,15 +139,14 @@ void TestX11::showsTheComputersAndTheArrow()
     auto* arrow = form_->findChild<Freccia*>(QStringLiteral("Image1"));
     const QPoint a = arrow->mapTo(form_.get(), QPoint(0, 0));
     const int mid = arrow->height() / 2;
-    QVERIFY(isDark(shot.pixel((a + QPoint(10, mid)) * dpr)));       // the shaft
+    QVERIFY(isDark(shot.pixel((a + QPoint(10, mid)) * dpr)));                 // the shaft
     QVERIFY(isDark(shot.pixel((a + QPoint(arrow->width() - 8, mid)) * dpr))); // the head
-    QVERIFY(!isDark(shot.pixel((a + QPoint(10, 0)) * dpr)));        // around it, background
+    QVERIFY(!isDark(shot.pixel((a + QPoint(10, 0)) * dpr))); // around it, background
     QVERIFY(!isDark(shot.pixel((a + QPoint(10, arrow->height() - 1)) * dpr)));
 }
 
 // A demonstration through the real timer: the flipped bit shows red on yellow.
-void TestX11::deliveredBitShowsRedOnYellow()
-{
+void TestX11::deliveredBitShowsRedOnYellow() {
     auto* text1 = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
     QTest::keyClicks(text1, QStringLiteral("A"));
     services_.drawPosition(4);
@@ -161,12 +161,16 @@ void TestX11::deliveredBitShowsRedOnYellow()
     // Mostly yellow, with the "0" in red, once the X server shows the delivery.
     QTRY_VERIFY(yellowAndRed(grab(form_.get()), form_.get(), box).first > area / 3);
     QTRY_VERIFY(yellowAndRed(grab(form_.get()), form_.get(), box).second > 3);
-    QCOMPARE(yellowAndRed(grab(form_.get()), form_.get(), form_->findChild<QWidget*>("Text6(3)")).first, 0);
+    QCOMPARE(
+        yellowAndRed(grab(form_.get()), form_.get(), form_->findChild<QWidget*>("Text6(3)")).first,
+        0);
 
     const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT");
     if (!path.isEmpty()) {
         const QRect frame = form_->frameGeometry();
-        QVERIFY(form_->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(path));
+        QVERIFY(form_->screen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .save(path));
     }
 }
 
