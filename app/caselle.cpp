@@ -20,9 +20,21 @@ QString bitInvertito(const QString& testo) {
 void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo) {
     // An empty palette sets no role: whatever is not fixed here is inherited.
     QPalette palette;
-    if (!colori::diSistema(testo)) palette.setColor(QPalette::Text, colori::fisso(testo));
-    if (!colori::diSistema(sfondo)) palette.setColor(QPalette::Base, colori::fisso(sfondo));
+    const QColor base = colori::diSistema(sfondo)
+                            ? casella->parentWidget()->palette().color(QPalette::Base)
+                            : colori::fisso(sfondo);
+    if (!colori::diSistema(testo))
+        palette.setColor(QPalette::Text,
+                         colori::leggibile(colori::fisso(testo), base, colori::rapportoTesto));
+    if (!colori::diSistema(sfondo)) palette.setColor(QPalette::Base, base);
     casella->setPalette(palette);
+}
+
+void riadattaCasella(QLineEdit* casella) {
+    const QPalette& palette = casella->palette();
+    if (palette.isBrushSet(QPalette::Active, QPalette::Text) &&
+        !palette.isBrushSet(QPalette::Active, QPalette::Base))
+        coloraCasella(casella, colori::nero, colori::sfondoFinestra);
 }
 
 void segnaInvertita(QLineEdit* casella, bool invertita) {

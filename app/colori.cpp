@@ -2,6 +2,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace colori {
 
 QPalette::ColorRole ruolo(std::uint32_t valore) {
@@ -45,28 +48,69 @@ QColor fisso(std::uint32_t valore) {
     return QColor(int(valore & 0xFF), int((valore >> 8) & 0xFF), int((valore >> 16) & 0xFF));
 }
 
-namespace {
-
-void setFixed(QWidget* widget, QPalette::ColorRole role, std::uint32_t valore) {
+void coloraTesto(QWidget* widget, std::uint32_t valore) {
+    if (diSistema(valore)) {
+        widget->setForegroundRole(ruolo(valore));
+        return;
+    }
     QPalette palette = widget->palette();
-    palette.setColor(role, fisso(valore));
+    const QColor sfondo = palette.color(widget->backgroundRole());
+    palette.setColor(widget->foregroundRole(), leggibile(fisso(valore), sfondo, rapportoTesto));
     widget->setPalette(palette);
 }
 
-} // namespace
-
-void coloraTesto(QWidget* widget, std::uint32_t valore) {
-    if (diSistema(valore))
-        widget->setForegroundRole(ruolo(valore));
-    else
-        setFixed(widget, widget->foregroundRole(), valore);
+void coloraSfondo(QWidget* widget, std::uint32_t valore) {
+    if (diSistema(valore)) {
+        widget->setBackgroundRole(ruolo(valore));
+        return;
+    }
+    QPalette palette = widget->palette();
+    palette.setColor(widget->backgroundRole(), fisso(valore));
+    widget->setPalette(palette);
 }
 
-void coloraSfondo(QWidget* widget, std::uint32_t valore) {
-    if (diSistema(valore))
-        widget->setBackgroundRole(ruolo(valore));
-    else
-        setFixed(widget, widget->backgroundRole(), valore);
+} // namespace colori
+
+namespace colori {
+
+namespace {
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& c) {
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// Below this a background gives more contrast to white than to black.
+constexpr double darkBelow = 0.1791;
+
+} // namespace
+
+double contrasto(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor leggibile(const QColor& fisso, const QColor& sfondo, double rapporto) {
+    if (luminance(sfondo) >= darkBelow || contrasto(fisso, sfondo) >= rapporto) return fisso;
+    // White always reaches a ratio of 4.58 on a dark background: search the
+    // least lightness between the colour's own and white.
+    const float hue = fisso.hslHueF(), saturation = fisso.hslSaturationF();
+    float low = fisso.lightnessF(), high = 1.0f;
+    for (int step = 0; step < 24; ++step) {
+        const float middle = (low + high) / 2;
+        if (contrasto(QColor::fromHslF(hue, saturation, middle), sfondo) >= rapporto)
+            high = middle;
+        else
+            low = middle;
+    }
+    QColor shown = QColor::fromHslF(hue, saturation, high);
+    // Rounding to 8 bits may lose a hair of the ratio: step up until it holds.
+    while (contrasto(shown, sfondo) < rapporto && shown.lightness() < 255)
+        shown = QColor::fromHsl(shown.hslHue(), shown.hslSaturation(), shown.lightness() + 1);
+    return shown;
 }
 
 } // namespace colori

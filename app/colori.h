@@ -36,7 +36,22 @@ QColor fisso(std::uint32_t valore);
 
 // The widget draws its text (or its background) in this colour: a system
 // colour through its role, a fixed one set on the role the widget uses now.
+// Fixed text is made readable on the background the widget has now (set
+// its background first); call again when the system's palette changes.
 void coloraTesto(QWidget* widget, std::uint32_t valore);
 void coloraSfondo(QWidget* widget, std::uint32_t valore);
+
+// The contrast ratio of two colours by WCAG 2: 1 to 21.
+double contrasto(const QColor& a, const QColor& b);
+
+// A fixed colour as it shows on this background. The fixed colours are
+// meant for light backgrounds and stay exactly as they are there; on a dark
+// background the colour is made lighter, keeping its hue, just enough to
+// reach the contrast ratio asked for.
+QColor leggibile(const QColor& fisso, const QColor& sfondo, double rapporto);
+
+// Ratios of WCAG AA: text, and a graphic such as the arrow.
+inline constexpr double rapportoTesto = 4.5;
+inline constexpr double rapportoGrafica = 3.0;
 
 } // namespace colori

@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include "canale.h"
+#include "caselle.h"
 #include "colori.h"
 #include "comandi.h"
 #include "layout.h"
@@ -11,13 +12,14 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 
 namespace {
 
-constexpr int normalLeft = 195, normalTop = 765;        // twips on the screen
-constexpr int normalWidth = 11625, normalHeight = 8400; // client area, twips
+constexpr int normalLeft = 195, normalTop = 765; // twips on the screen
 
 // The client area, on the system's button-face colour.
 QWidget* makeClient(QWidget* window) {
@@ -48,10 +50,11 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services} {
     timer->setTimerType(Qt::PreciseTimer);
     contesto_.controlli.Timer1 = timer;
 
-    resize(pixels(normalWidth), pixels(normalHeight) + menuBar()->sizeHint().height());
+    resize(pixels(layoutWidth), pixels(layoutHeight) + menuBar()->sizeHint().height());
     move(pixels(normalLeft), pixels(normalTop));
     contesto_.controlli.Text1->setFocus();
     connectHandlers();
+    buildZoomKeys();
 }
 
 void Form1::buildMenu() {
@@ -78,6 +81,54 @@ void Form1::connectHandlers() {
     connect(c.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(contesto_); });
 }
 
+void Form1::buildZoomKeys() {
+    const std::pair<QKeySequence, bool (Zoom::*)()> keys[] = {
+        {QKeySequence::ZoomIn, &Zoom::zoomIn},
+        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Zoom::zoomIn}, // "+" without Shift
+        {QKeySequence::ZoomOut, &Zoom::zoomOut},
+        {QKeySequence(Qt::CTRL | Qt::Key_0), &Zoom::reset},
+    };
+    for (const auto& [key, step] : keys)
+        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] {
+            if ((zoom_.*step)()) showAtScale();
+        });
+}
+
+void Form1::showAtScale() {
+    if (zoom_.scale() == shownScale_) return;
+    shownScale_ = zoom_.scale();
+    placeControls(contesto_.controlli, shownScale_);
+}
+
+void Form1::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::PaletteChange) return;
+    // The window hears of the change before its controls take it on.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            recolourControls(contesto_.controlli);
+            for (QLineEdit* box : contesto_.controlli.Text6)
+                riadattaCasella(box);
+        },
+        Qt::QueuedConnection);
+}
+
+void Form1::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QMainWindow::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    wheelAngle_ += event->angleDelta().y();
+    constexpr int notch = 120; // one step of an ordinary mouse wheel
+    for (; wheelAngle_ >= notch; wheelAngle_ -= notch)
+        zoom_.zoomIn();
+    for (; wheelAngle_ <= -notch; wheelAngle_ += notch)
+        zoom_.zoomOut();
+    showAtScale();
+}
+
 void Form1::showAtStart() {
     fillWorkArea_ = true;
     fitToWorkArea();
@@ -92,6 +143,8 @@ void Form1::moveEvent(QMoveEvent* event) {
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     fitToWorkArea();
+    zoom_.setArea(centralWidget()->size(), QSize(pixels(layoutWidth), pixels(layoutHeight)));
+    showAtScale();
 }
 
 // Fills the work area as a maximized window would, at a fixed size, so that

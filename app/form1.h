@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contesto.h"
+#include "zoom.h"
 
 #include <QMainWindow>
 #include <QMargins>
@@ -22,16 +23,26 @@ class Form1 final : public QMainWindow {
     // user can neither change nor maximize.
     void showAtStart();
 
+    // The scale at which the layout is shown: 1 is 15 twips a pixel.
+    double layoutScale() const { return shownScale_; }
+
   protected:
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
   private:
     void buildMenu();
+    void buildZoomKeys();
     void connectHandlers();
     void fitToWorkArea();
+    void showAtScale();
 
     Contesto contesto_;
+    Zoom zoom_;
+    double shownScale_ = 1;
+    int wheelAngle_ = 0; // eighths of a degree not yet turned into a zoom step
     bool fillWorkArea_ = false;
     std::optional<QMargins> fittedFrame_;
 };

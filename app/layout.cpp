@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
 #include <limits>
 #include <type_traits>
 
@@ -209,18 +210,23 @@ void describe(const Control& row, int index, QWidget* w) {
                                        : arrayName(row.name, index));
     if (row.kind == TextBox || row.kind == Picture || row.kind == Image)
         w->setAccessibleName(accessibleName(row, index));
-    if (row.fore) colori::coloraTesto(w, *row.fore);
     if (row.back) colori::coloraSfondo(w, *row.back);
+    if (row.fore) colori::coloraTesto(w, *row.fore);
 }
 
 void place(const Control& row, int index, QWidget* w, double scale, const QPixmap& computer) {
     w->setFont(fontOf(row.font, scale));
     w->move(pixels(row.left + arrayStep * index, scale), pixels(row.top, scale));
     if (row.kind == Picture) static_cast<QLabel*>(w)->setPixmap(computer);
+    const int width = pixels(row.width, scale), height = pixels(row.height, scale);
     if (row.kind == Picture || row.sizing == ToCaption)
         w->resize(w->sizeHint()); // the picture's size, or the caption's in its font
+    else if (row.sizing == Wrap)
+        // A font with a larger line spacing needs more room for two lines:
+        // the label grows downwards, into the gap below it.
+        w->resize(width, std::max(height, w->heightForWidth(width)));
     else
-        w->resize(pixels(row.width, scale), pixels(row.height, scale));
+        w->resize(width, height);
     if (row.kind == Image) static_cast<Freccia*>(w)->setScale(scale);
 }
 
@@ -268,6 +274,12 @@ Controlli buildControls(QWidget* client) {
     controls.Image1->setLeft(partenzaVolo);
     placeControls(controls, 1.0);
     return controls;
+}
+
+void recolourControls(const Controlli& controls) {
+    for (const Control& row : table)
+        if (row.fore && !colori::diSistema(*row.fore))
+            forEachOf(controls, row, [&](QWidget* w, int) { colori::coloraTesto(w, *row.fore); });
 }
 
 void placeControls(const Controlli& controls, double scale) {

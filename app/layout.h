@@ -51,6 +51,14 @@ QString arrayName(const char* name, int index);
 // places it at 1:1.
 Controlli buildControls(QWidget* client);
 
+// Makes the fixed text colours readable again on the backgrounds the
+// controls have now, after a change of the system's palette.
+void recolourControls(const Controlli& controls);
+
+// Layout size at 1:1: the client area of the window when it is not
+// maximized; every control lies inside it.
+inline constexpr int layoutWidth = 11625, layoutHeight = 8400; // twips
+
 // Places and sizes every control, its font and its picture, at this scale of
 // the table's twips.
 void placeControls(const Controlli& controls, double scale);

@@ -1,6 +1,7 @@
 // The commands and the channel, as a user drives them.
 
 #include "canale.h"
+#include "colori.h"
 #include "dati.h"
 #include "qtservices.h"
 #include "scenario.h"
@@ -506,12 +507,16 @@ void TestComandi::coloursFollowADarkPaletteWhileHidden() {
     QCOMPARE(s.state("colours Text6(9)").value_or("unknown key"), redOnYellow);
     QVERIFY(s.run("Nuovo"));
     QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Base), dark.color(QPalette::Base));
-    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Text), QColor(Qt::black));
+    // Nuovo's black text stays readable on the dark background: a grey.
+    const QColor nuovoText = s.box("Text6(9)")->palette().color(QPalette::Text);
+    QVERIFY(colori::contrasto(nuovoText, dark.color(QPalette::Base)) >= 4.5);
+    QCOMPARE(nuovoText.hslSaturation(), 0);
     QWidget* client = s.form->centralWidget();
     QCOMPARE(client->palette().color(client->backgroundRole()), dark.color(QPalette::Button));
     QApplication::setPalette(telltalePalette());
     QTRY_COMPARE(s.box("Text6(4)")->palette().color(QPalette::Base),
                  telltalePalette().color(QPalette::Base));
+    QTRY_COMPARE(s.box("Text6(9)")->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
 void TestComandi::realQuitEndsTheProgram() {

@@ -1,0 +1,251 @@
+// The layout at every scale: whole where 1:1 does not fit, zoomed by keys and
+// wheel, headings that never clip, fixed colours readable on dark palettes.
+
+#include "colori.h"
+#include "freccia.h"
+#include "scenario.h"
+#include "zoom.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+namespace {
+
+const QSize layoutAt1(775, 560); // pixels
+
+// Every control of the client area, with its place in the client.
+QList<QWidget*> controlsOf(Form1& form) {
+    return form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+}
+
+// Shows the form with this client area.
+void showWithClient(Form1& form, QSize client) {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.resize(client.width(), client.height() + form.menuBar()->height());
+    QTRY_COMPARE(form.centralWidget()->size(), client);
+}
+
+QWheelEvent ctrlWheel(QWidget* target, int angle) {
+    const QPointF at(5, 5);
+    return QWheelEvent(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+}
+
+} // namespace
+
+class TestZoom : public QObject {
+    Q_OBJECT
+  private slots:
+    void zoomSteps_data();
+    void zoomSteps();
+    void layoutIsWholeOnAnyClientArea_data();
+    void layoutIsWholeOnAnyClientArea();
+    void zoomByKeysAndWheel();
+    void demonstrationAtALargeZoom();
+    void headingsGrowForATallerFont();
+    void fixedColoursStayReadableOnADarkPalette();
+};
+
+void TestZoom::zoomSteps_data() {
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QString>("actions"); // + in, - out, 0 reset, a=WxH a new area
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1:1 where it fits") << QSize(1920, 1000) << "" << 1.0;
+    QTest::newRow("exactly the layout") << layoutAt1 << "" << 1.0;
+    QTest::newRow("640x480 scales down") << QSize(640, 430) << "" << 430.0 / 560;
+    QTest::newRow("narrow and tall") << QSize(600, 2000) << "" << 600.0 / 775;
+    QTest::newRow("one step in") << QSize(1920, 1000) << "+" << 1.25;
+    QTest::newRow("three steps in") << QSize(1920, 1000) << "+++" << 1.75;
+    QTest::newRow("in up to the largest that fits")
+        << QSize(1920, 1000) << "++++++++" << 1000.0 / 560;
+    QTest::newRow("in then out") << QSize(1920, 1000) << "+++-" << 1.5;
+    QTest::newRow("out stops at 1:1") << QSize(1920, 1000) << "+--" << 1.0;
+    QTest::newRow("reset") << QSize(1920, 1000) << "++0" << 1.0;
+    QTest::newRow("no zoom beyond the fit") << QSize(640, 430) << "++" << 430.0 / 560;
+    QTest::newRow("reset where 1:1 does not fit") << QSize(640, 430) << "+0" << 430.0 / 560;
+    QTest::newRow("the screen shrinks under a zoom")
+        << QSize(1920, 1000) << "+++ a=800x600" << 800.0 / 775;
+    QTest::newRow("the zoom stays when the area grows back")
+        << QSize(1920, 1000) << "+++ a=800x600 a=1920x1000" << 1.75;
+}
+
+void TestZoom::zoomSteps() {
+    QFETCH(QSize, area);
+    QFETCH(QString, actions);
+    QFETCH(double, scale);
+    Zoom zoom;
+    zoom.setArea(area, layoutAt1);
+    for (const QString& word : actions.split(u' ', Qt::SkipEmptyParts)) {
+        if (word.startsWith(u"a=")) {
+            const QStringList wh = word.mid(2).split(u'x');
+            zoom.setArea(QSize(wh[0].toInt(), wh[1].toInt()), layoutAt1);
+            continue;
+        }
+        for (QChar c : word)
+            c == u'+' ? zoom.zoomIn() : c == u'-' ? zoom.zoomOut() : zoom.reset();
+    }
+    QCOMPARE(zoom.scale(), scale);
+}
+
+void TestZoom::layoutIsWholeOnAnyClientArea_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("a large screen: 1:1") << QSize(1900, 980) << 1.0;
+    QTest::newRow("the layout's own size: 1:1") << layoutAt1 << 1.0;
+    QTest::newRow("640x480") << QSize(640, 430) << 430.0 / 560;
+    QTest::newRow("1366x768 at 150 %") << QSize(910, 452) << 452.0 / 560;
+    QTest::newRow("tiny") << QSize(320, 240) << 320.0 / 775;
+}
+
+void TestZoom::layoutIsWholeOnAnyClientArea() {
+    QFETCH(QSize, client);
+    QFETCH(double, scale);
+    RecordingServices services;
+    Form1 form(services);
+    showWithClient(form, client);
+    QTRY_COMPARE(form.layoutScale(), scale);
+    const QRect area(QPoint(0, 0), client);
+    for (QWidget* w : controlsOf(form)) {
+        QVERIFY2(area.contains(w->geometry()), qPrintable(w->objectName()));
+        QVERIFY2(w->isVisible(), qPrintable(w->objectName()));
+    }
+    const Controlli& c = form.contesto().controlli;
+    // Places, fonts and pictures all follow the one scale.
+    QCOMPARE(c.Text1->x(), qRound(3000 * scale / 15));
+    QCOMPARE(c.Text6[10]->x(), qRound((7320 + 3600) * scale / 15));
+    QCOMPARE(c.Text6[10]->width(), qRound(280 * scale / 15));
+    QCOMPARE(c.Text1->font().pointSizeF(), 12 * scale);
+    QCOMPARE(c.Label1->font().pointSizeF(), 9.75 * scale);
+    QCOMPARE(c.Picture1->pixmap().size(), QSize(qRound(32 * scale), qRound(32 * scale)));
+    QCOMPARE(c.Image1->size(), QSize(qRound(750 * scale / 15), qRound(195 * scale / 15)));
+    QCOMPARE(c.Image1->x(), qRound(3480 * scale / 15));
+    // The boxes of a row keep their order and never overlap.
+    for (std::size_t i = 1; i < c.Text5.size(); ++i)
+        QVERIFY(c.Text5[i]->x() > c.Text5[i - 1]->geometry().right());
+}
+
+void TestZoom::zoomByKeysAndWheel() {
+    RecordingServices services;
+    Form1 form(services);
+    showWithClient(form, QSize(1600, 1000));
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(form.layoutScale(), 1.0);
+    QLineEdit* text1 = form.contesto().controlli.Text1;
+    QTest::keyClick(text1, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.layoutScale(), 1.25);
+    QTest::keyClick(text1, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(form.layoutScale(), 1.5);
+    QTest::keyClick(text1, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(form.layoutScale(), 1.25);
+    QTest::keyClick(text1, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(form.layoutScale(), 1.0);
+    // Ctrl with the wheel: one notch a step. (The toolkit hands a real wheel
+    // event up from the control under the pointer to the window.)
+    QWheelEvent up = ctrlWheel(&form, 240);
+    QApplication::sendEvent(&form, &up);
+    QCOMPARE(form.layoutScale(), 1.5);
+    QWheelEvent down = ctrlWheel(&form, -120);
+    QApplication::sendEvent(&form, &down);
+    QCOMPARE(form.layoutScale(), 1.25);
+    QWheelEvent plain(QPointF(5, 5), form.mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&form, &plain);
+    QCOMPARE(form.layoutScale(), 1.25);
+    for (int i = 0; i < 20; ++i)
+        QTest::keyClick(text1, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(form.layoutScale(), 1000.0 / 560); // the largest that fits
+    QVERIFY(text1->hasFocus());
+    QVERIFY(text1->text().isEmpty()); // the keys zoom; nothing is typed
+}
+
+// At a large zoom a whole demonstration runs, by keyboard and clicks, and a
+// screen reader hears the same names.
+void TestZoom::demonstrationAtALargeZoom() {
+    Scenario s;
+    const QStringList namesBefore = [&] {
+        QStringList names;
+        for (QWidget* w : controlsOf(*s.form))
+            names << w->accessibleName();
+        return names;
+    }();
+    showWithClient(*s.form, QSize(1800, 1100));
+    s.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(s.c().Text1, Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(s.form->layoutScale(), 1.75);
+    QTest::keyClicks(s.c().Text1, QStringLiteral("A"));
+    s.c().Command1->click();
+    s.services.drawPosition(4);
+    for (const char* step : {"Spedisci", "flight", "Verifica errori", "Correggi"})
+        QVERIFY(s.run(step));
+    QCOMPARE(s.state("Text6"), QStringLiteral("1 0 0 1 1 0 0 0 0 0 0"));
+    QCOMPARE(s.state("Text8"), QStringLiteral("5"));
+    QCOMPARE(s.c().Image1->x(), qRound(8230 * 1.75 / 15));
+    QStringList namesAfter;
+    for (QWidget* w : controlsOf(*s.form))
+        namesAfter << w->accessibleName();
+    QCOMPARE(namesAfter, namesBefore);
+    s.c().Text4[10]->setFocus();
+    QTest::keyClick(s.c().Text4[10], Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), s.c().Command1);
+}
+
+// A font with a larger line spacing than DejaVu Sans needs more than the
+// listed 495 twips for two lines: the heading grows, short of the next row.
+void TestZoom::headingsGrowForATallerFont() {
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans"));
+    RecordingServices services;
+    Form1 form(services);
+    QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+    const Controlli& c = form.contesto().controlli;
+    QCOMPARE(QFontInfo(c.Label1->font()).family(), QStringLiteral("Noto Sans"));
+    const std::pair<QLabel*, QWidget*> below[] = {
+        {c.Label1, c.Label2}, {c.Label2, c.Label3}, {c.Label3, c.Label4}, {c.Label4, c.Frame1}};
+    for (const auto& [heading, next] : below) {
+        const QString name = heading->objectName();
+        QVERIFY2(heading->height() >= heading->heightForWidth(heading->width()), qPrintable(name));
+        QVERIFY2(heading->geometry().bottom() < next->y(), qPrintable(name));
+        QCOMPARE(heading->width(), qRound(1575 / 15.0) - (heading == c.Label1 ? 8 : 0));
+    }
+    // Two lines of this font are taller than the listed height.
+    QVERIFY(c.Label2->height() > qRound(495 / 15.0));
+}
+
+void TestZoom::fixedColoursStayReadableOnADarkPalette() {
+    RecordingServices services;
+    Form1 form(services);
+    const Controlli& c = form.contesto().controlli;
+    const QPalette light = QApplication::palette();
+    auto text = [](QLabel* l) { return l->palette().color(l->foregroundRole()); };
+    QCOMPARE(text(c.Label1), QColor(0, 128, 0));
+    QPalette dark = light;
+    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
+    dark.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
+    dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
+    QApplication::setPalette(dark);
+    const QColor face = dark.color(QPalette::Button);
+    QTRY_VERIFY(colori::contrasto(text(c.Label1), face) >= 4.5);
+    for (QLabel* heading : {c.Label2, c.Label3, c.Label4}) {
+        const QColor green = text(heading);
+        QVERIFY(colori::contrasto(green, face) >= 4.5);
+        QCOMPARE(green.hslHue(), 120);
+    }
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // The arrow's head, as drawn on the client area.
+    const QImage shown = form.centralWidget()->grab(c.Image1->geometry()).toImage();
+    const QColor head = shown.pixelColor(shown.width() - 8, shown.height() / 2);
+    QVERIFY2(colori::contrasto(head, face) >= 3.0, qPrintable(head.name()));
+    QApplication::setPalette(light);
+    QTRY_COMPARE(text(c.Label1), QColor(0, 128, 0));
+}
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
