@@ -128,8 +128,13 @@ void TestLayout::everyControl() {
     QVERIFY(w);
     QCOMPARE(QString::fromLatin1(w->metaObject()->className()), e.kind);
     QCOMPARE(w->pos(), e.place.topLeft());
+    auto* wrapping = qobject_cast<QLabel*>(w);
     if (e.place.isEmpty())
         QCOMPARE(w->size(), w->sizeHint());
+    else if (wrapping && wrapping->wordWrap())
+        // Taller only where the font in use needs it for its lines.
+        QCOMPARE(w->size(), QSize(e.place.width(), std::max(e.place.height(),
+                                                            w->heightForWidth(e.place.width()))));
     else
         QCOMPARE(w->size(), e.place.size());
 
@@ -227,7 +232,9 @@ void TestLayout::systemColoursFollowThePalette() {
     QCOMPARE(shown(label, label->backgroundRole()), QColor(10, 20, 30));
     QCOMPARE(shown(label, label->foregroundRole()), QColor(200, 210, 220));
     QCOMPARE(shown(heading, heading->backgroundRole()), QColor(10, 20, 30));
-    QCOMPARE(shown(heading, heading->foregroundRole()), QColor(0, 128, 0));
+    // The green, made readable on a background this dark.
+    QTRY_VERIFY(colori::contrasto(shown(heading, heading->foregroundRole()), QColor(10, 20, 30)) >= 4.5);
+    QCOMPARE(shown(heading, heading->foregroundRole()).hslHue(), 120);
     QCOMPARE(shown(frame, frame->backgroundRole()), QColor(90, 90, 90));
     QApplication::setPalette(before);
     QTRY_COMPARE(box->palette().color(QPalette::Base), before.color(QPalette::Base));
