@@ -1,5 +1,6 @@
 #include "form1.h"
 #include "qtservices.h"
+#include "startupfaults.h"
 
 #include <QApplication>
 
@@ -27,7 +28,9 @@ int main(int, char* argv[])
     // The program takes no command line: the toolkit sees none either.
     int argc = 1;
     char* noArguments[] = {argv[0], nullptr};
+    StartupFaultGuard startupFaults;
     QApplication app(argc, noArguments);
+    startupFaults.release();
     QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HAMMING_APP_ID));
     QtServices services;
