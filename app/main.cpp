@@ -1,8 +1,10 @@
 #include "form1.h"
 #include "qtservices.h"
 #include "startupfaults.h"
+#include "translations.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -31,8 +33,10 @@ int main(int, char* argv[])
     StartupFaultGuard startupFaults;
     QApplication app(argc, noArguments);
     startupFaults.release();
+    installToolkitTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HAMMING_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/computer.xpm")));
     QtServices services;
     Form1 window(services);
     window.showAtStart();
