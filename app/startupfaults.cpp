@@ -46,62 +46,68 @@ void noteFailure(const QString& text)
         failures.append({match.captured(1), text.startsWith(QLatin1String("Could not find"))});
 }
 
-QString environment(const char* name)
-{
-    return qEnvironmentVariable(name);
-}
+bool isWayland(const QString& platform) { return platform.startsWith(QLatin1String("wayland")); }
 
-// What went wrong with one platform, as the user can check it.
-QString describe(const Failure& failure)
+// What went wrong with one platform, as the user can check it, and what to do.
+struct Diagnosis {
+    QString problem, remedy;
+    bool display; // a display that is not there or does not answer
+};
+
+Diagnosis diagnose(const Failure& failure)
 {
     const QString& p = failure.platform;
     if (failure.missing) {
-        if (p == QLatin1String("wayland"))
-            return QStringLiteral("manca il modulo di Qt per Wayland");
+        if (isWayland(p))
+            return {QStringLiteral("manca il modulo di Qt per Wayland"),
+                    QStringLiteral("su Wayland si installa con: apt install qt6-wayland"), false};
         if (p == QLatin1String("xcb"))
-            return QStringLiteral("manca il modulo di Qt per X11");
-        return QStringLiteral("Qt non ha la piattaforma grafica «%1» chiesta da QT_QPA_PLATFORM").arg(p);
+            return {QStringLiteral("manca il modulo di Qt per X11"),
+                    QStringLiteral("su X11 si installa con: apt install qt6-qpa-plugins"), false};
+        return {QStringLiteral("Qt non ha la piattaforma grafica «%1» chiesta da QT_QPA_PLATFORM").arg(p),
+                QStringLiteral("si toglie QT_QPA_PLATFORM o si sceglie xcb (X11) o wayland"), false};
     }
     if (p == QLatin1String("xcb")) {
-        const QString display = environment("DISPLAY");
-        return display.isEmpty() ? QStringLiteral("DISPLAY non è impostato")
-                                 : QStringLiteral("il server X11 di DISPLAY=%1 non risponde").arg(display);
+        const QString display = qEnvironmentVariable("DISPLAY");
+        if (display.isEmpty())
+            return {QStringLiteral("DISPLAY non è impostato"), QStringLiteral("su X11 si imposta DISPLAY"), true};
+        return {QStringLiteral("il server X11 di DISPLAY=%1 non risponde").arg(display),
+                QStringLiteral("si controlla che il server X11 sia avviato e che DISPLAY sia giusto"), true};
     }
-    if (p.startsWith(QLatin1String("wayland"))) {
-        const QString display = environment("WAYLAND_DISPLAY");
-        return QStringLiteral("il display Wayland %1 non risponde")
-            .arg(display.isEmpty() ? QStringLiteral("predefinito (wayland-0)")
-                                   : QStringLiteral("di WAYLAND_DISPLAY=%1").arg(display));
+    if (isWayland(p)) {
+        const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+        return {display.isEmpty() ? QStringLiteral("il display Wayland predefinito (wayland-0) non risponde")
+                                  : QStringLiteral("il display Wayland di WAYLAND_DISPLAY=%1 non risponde").arg(display),
+                QStringLiteral("si controlla che il compositore Wayland sia avviato e che WAYLAND_DISPLAY sia giusto"),
+                true};
     }
-    return QStringLiteral("la piattaforma grafica «%1» non si avvia").arg(p);
-}
-
-// What to do: installing what is missing comes first.
-QString advise()
-{
-    for (const Failure& failure : failures) {
-        if (!failure.missing)
-            continue;
-        if (failure.platform == QLatin1String("wayland"))
-            return QStringLiteral("si installa con: apt install qt6-wayland, oppure si avvia su X11 con: "
-                                  "QT_QPA_PLATFORM=xcb codifica-hamming");
-        if (failure.platform == QLatin1String("xcb"))
-            return QStringLiteral("si installa con: apt install qt6-qpa-plugins");
-        return QStringLiteral("si toglie QT_QPA_PLATFORM o si sceglie xcb (X11) o wayland");
-    }
-    return QStringLiteral("si controlla che il desktop grafico sia avviato e che DISPLAY o WAYLAND_DISPLAY "
-                          "siano giusti; senza schermo si avvia con: xvfb-run codifica-hamming");
+    return {QStringLiteral("la piattaforma grafica «%1» non si avvia").arg(p),
+            QStringLiteral("si sceglie xcb (X11) o wayland con QT_QPA_PLATFORM"), false};
 }
 
 [[noreturn]] void failStartup()
 {
-    QStringList what;
-    for (const Failure& failure : failures)
-        what.append(describe(failure));
-    if (what.isEmpty())
-        what.append(QStringLiteral("nessuna piattaforma grafica di Qt si avvia"));
+    QStringList problems, remedies;
+    bool display = false, triedX11 = false, waylandMissing = false;
+    for (const Failure& failure : failures) {
+        const Diagnosis d = diagnose(failure);
+        problems.append(d.problem);
+        if (!remedies.contains(d.remedy))
+            remedies.append(d.remedy);
+        display = display || d.display;
+        triedX11 = triedX11 || failure.platform == QLatin1String("xcb");
+        waylandMissing = waylandMissing || (failure.missing && isWayland(failure.platform));
+    }
+    if (problems.isEmpty()) {
+        problems.append(QStringLiteral("nessuna piattaforma grafica di Qt si avvia"));
+        remedies.append(QStringLiteral("si sceglie xcb (X11) o wayland con QT_QPA_PLATFORM"));
+    }
+    if (waylandMissing && !triedX11)
+        remedies.append(QStringLiteral("su X11 si avvia con: QT_QPA_PLATFORM=xcb codifica-hamming"));
+    if (display)
+        remedies.append(QStringLiteral("senza schermo si avvia con: xvfb-run codifica-hamming"));
     const QByteArray line = QStringLiteral("codifica-hamming: non si apre la finestra: %1; %2\n")
-                                .arg(what.join(QStringLiteral(", ")), advise())
+                                .arg(problems.join(QStringLiteral(", ")), remedies.join(QStringLiteral("; ")))
                                 .toLocal8Bit();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);

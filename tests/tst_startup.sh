@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Start-up without a usable graphical desktop: one line on stderr saying what
 # is wrong and what to do, status 1, never an abort; and the cases that open.
-#   tst_startup.sh PROGRAM
+#   tst_startup.sh PROGRAM QT_PLUGIN_DIR
 set -uo pipefail
 program="$1"
+plugins="$2"
 here=$(cd "$(dirname "$0")" && pwd)
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -29,19 +30,32 @@ base=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -
 check "no display" 1 "xvfb-run" "${base[@]}" "$program"
 check "no display, Qt arguments ignored" 1 "xvfb-run" "${base[@]}" "$program" -platform offscreen
 check "no display, other arguments" 1 "xvfb-run" "${base[@]}" "$program" --help -x '' "$(printf 'a\tb')"
-check "X11 display that does not answer" 1 "DISPLAY=:999 non risponde" \
+check "X11 display that does not answer" 1 "il server X11 di DISPLAY=:999 non risponde" \
     "${base[@]}" DISPLAY=:999 "$program"
-check "Wayland display that does not answer, no DISPLAY" 1 "WAYLAND_DISPLAY=nessuno non risponde" \
+# Qt tries Wayland first when WAYLAND_DISPLAY is set: what it finds depends on
+# whether the Wayland plugin is installed here.
+if [ -e "$plugins/platforms/libqwayland-generic.so" ]; then
+    wayland="il display Wayland di WAYLAND_DISPLAY=nessuno non risponde, DISPLAY non è impostato"
+else
+    wayland="manca il modulo di Qt per Wayland, DISPLAY non è impostato"
+fi
+check "Wayland display that does not answer, no DISPLAY" 1 "$wayland" \
     "${base[@]}" WAYLAND_DISPLAY=nessuno "$program"
-check "platform that Qt does not have" 1 "«nosuchplatform»" \
+check "platform that Qt does not have" 1 "«nosuchplatform» chiesta da QT_QPA_PLATFORM" \
     "${base[@]}" QT_QPA_PLATFORM=nosuchplatform "$program"
-# Wayland asked for, its plugin not installed: a copy of the program whose
-# qt.conf points the toolkit at an empty plugin folder.
-mkdir -p "$tmp/bare/plugins"
+# As without qt6-wayland: a copy of the program whose qt.conf points the
+# toolkit at the installed platform plugins less Wayland's.
+mkdir -p "$tmp/bare/plugins/platforms"
+for plugin in "$plugins"/platforms/*.so; do
+    case "${plugin##*/}" in libqwayland*) ;; *) ln -s "$plugin" "$tmp/bare/plugins/platforms/" ;; esac
+done
 cp "$program" "$tmp/bare/"
 printf '[Paths]\nPlugins=%s\n' "$tmp/bare/plugins" >"$tmp/bare/qt.conf"
-check "Wayland asked for without its plugin" 1 "apt install qt6-wayland" \
-    "${base[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$tmp/bare/${program##*/}"
+bare="$tmp/bare/${program##*/}"
+check "Wayland asked for without its plugin" 1 "manca il modulo di Qt per Wayland; su Wayland si installa con: apt install qt6-wayland" \
+    "${base[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$bare"
+check "Wayland display without its plugin, no DISPLAY" 1 "manca il modulo di Qt per Wayland, DISPLAY non è impostato" \
+    "${base[@]}" WAYLAND_DISPLAY=nessuno "$bare"
 
 # A bogus Wayland display beside a working X11 one: the window opens on X11.
 opens_on_x11() {
