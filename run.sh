@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Codifica Hamming.
+# Installs what is missing, builds the program alone (no tests) into
+# build-app/, and starts Codifica Hamming.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 install_packages "${packages[@]}"
-configure_and_build build
-exec build/app/codifica-hamming
+configure_and_build build-app -DHAMMING_TESTS=OFF
+exec build-app/app/codifica-hamming

@@ -6,7 +6,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-install_packages "${packages[@]}" "${test_packages[@]}"
+case "${1:-}" in
+"" | --sanitize) install_packages "${packages[@]}" "${test_packages[@]}" ;;
+--fuzz) install_packages "${packages[@]}" "${fuzz_packages[@]}" ;;
+esac
 case "${1:-}" in
 "")
     configure_and_build build

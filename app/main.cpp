@@ -1,7 +1,10 @@
 #include "form1.h"
 #include "qtservices.h"
+#include "startupfaults.h"
+#include "translations.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <cstdio>
 
@@ -25,9 +28,13 @@ int main(int, char* argv[]) {
     // The program takes no command line: the toolkit sees none either.
     int argc = 1;
     char* noArguments[] = {argv[0], nullptr};
+    StartupFaultGuard startupFaults;
     QApplication app(argc, noArguments);
+    startupFaults.release();
+    installToolkitTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HAMMING_APP_ID));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/computer.xpm")));
     QtServices services;
     Form1 window(services);
     window.showAtStart();

@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Shared set-up of run.sh and test.sh: install what the build needs, then
-# configure and build into build/ (incremental on later runs).
+# configure and build (incremental on later runs).
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building and running the program needs.
+# What building and running the program needs: the Qt libraries only
+# recommend the platform plugins, without which no window opens, and the
+# toolkit's own Italian texts.
 packages=(
     g++ make cmake pkgconf
     qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-qpa-plugins qt6-translations-l10n
     fonts-dejavu-core
 )
-# What the tests need beyond that: a real X server with a window manager,
-# and clang with libFuzzer.
+# What the tests and the benchmarks need beyond that: a real X server with a
+# window manager, Google Benchmark, and the tools that check the package.
 test_packages=(
     xvfb xauth openbox x11-utils
-    clang libclang-rt-14-dev
     libxcb1-dev libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file lintian
 )
+# The fuzz targets: clang with libFuzzer.
+fuzz_packages=(clang libclang-rt-14-dev)
 # Release builds of the benchmarks need nothing more.
 bench_packages=()
 

@@ -1,25 +1,80 @@
 #!/usr/bin/env bash
-# Start-up without a graphical desktop, with and without arguments.
+# Start-up without a usable graphical desktop: one line on stderr saying what
+# is wrong and what to do, status 1, never an abort; and the cases that open.
+#   tst_startup.sh PROGRAM QT_PLUGIN_DIR
 set -uo pipefail
 program="$1"
-failed=0
-check() { # name, expected status, command...
-    local name="$1" want="$2"
-    shift 2
+plugins="$2"
+here=$(cd "$(dirname "$0")" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -m 700 "$tmp/runtime"
+passed=0 failed=0
+pass() { echo "PASS: $1"; passed=$((passed + 1)); }
+fail() { echo "FAIL: $1"; failed=$((failed + 1)); }
+check() { # name, expected status, text the one line holds, command...
+    local name="$1" want="$2" text="$3"
+    shift 3
     local err status
     err=$("$@" 2>&1 >/dev/null)
     status=$?
     if [ "$status" -ne "$want" ] || [ "$(printf '%s\n' "$err" | wc -l)" -ne 1 ] ||
-        ! grep -q 'xvfb-run' <<<"$err"; then
-        echo "FAIL: $name: status $status, message: $err"
-        failed=$((failed + 1))
+        ! grep -qF -- "$text" <<<"$err" || ! grep -q '^codifica-hamming: ' <<<"$err"; then
+        fail "$name: status $status, message: $err"
     else
-        echo "PASS: $name"
+        pass "$name"
     fi
 }
-nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
-check "no display" 1 "${nodisplay[@]}" "$program"
-check "no display, Qt arguments ignored" 1 "${nodisplay[@]}" "$program" -platform offscreen
-check "no display, other arguments" 1 "${nodisplay[@]}" "$program" --help -x '' "$(printf 'a\tb')"
-echo "$((3 - failed)) passed, $failed failed"
+base=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE -u QT_PLUGIN_PATH
+    XDG_RUNTIME_DIR="$tmp/runtime")
+check "no display" 1 "xvfb-run" "${base[@]}" "$program"
+check "no display, Qt arguments ignored" 1 "xvfb-run" "${base[@]}" "$program" -platform offscreen
+check "no display, other arguments" 1 "xvfb-run" "${base[@]}" "$program" --help -x '' "$(printf 'a\tb')"
+check "X11 display that does not answer" 1 "il server X11 di DISPLAY=:999 non risponde" \
+    "${base[@]}" DISPLAY=:999 "$program"
+# Qt tries Wayland first when WAYLAND_DISPLAY is set: what it finds depends on
+# whether the Wayland plugin is installed here.
+if [ -e "$plugins/platforms/libqwayland-generic.so" ]; then
+    wayland="il display Wayland di WAYLAND_DISPLAY=nessuno non risponde, DISPLAY non è impostato"
+else
+    wayland="manca il modulo di Qt per Wayland, DISPLAY non è impostato"
+fi
+check "Wayland display that does not answer, no DISPLAY" 1 "$wayland" \
+    "${base[@]}" WAYLAND_DISPLAY=nessuno "$program"
+check "platform that Qt does not have" 1 "«nosuchplatform» chiesta da QT_QPA_PLATFORM" \
+    "${base[@]}" QT_QPA_PLATFORM=nosuchplatform "$program"
+# As without qt6-wayland: a copy of the program whose qt.conf points the
+# toolkit at the installed platform plugins less Wayland's.
+mkdir -p "$tmp/bare/plugins/platforms"
+for plugin in "$plugins"/platforms/*.so; do
+    case "${plugin##*/}" in libqwayland*) ;; *) ln -s "$plugin" "$tmp/bare/plugins/platforms/" ;; esac
+done
+cp "$program" "$tmp/bare/"
+printf '[Paths]\nPlugins=%s\n' "$tmp/bare/plugins" >"$tmp/bare/qt.conf"
+bare="$tmp/bare/${program##*/}"
+check "Wayland asked for without its plugin" 1 "manca il modulo di Qt per Wayland; su Wayland si installa con: apt install qt6-wayland" \
+    "${base[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$bare"
+check "Wayland display without its plugin, no DISPLAY" 1 "manca il modulo di Qt per Wayland, DISPLAY non è impostato" \
+    "${base[@]}" WAYLAND_DISPLAY=nessuno "$bare"
+
+# A bogus Wayland display beside a working X11 one: the window opens on X11.
+opens_on_x11() {
+    WAYLAND_DISPLAY=nessuno env -u QT_QPA_PLATFORM "$1" 2>"$2" &
+    local pid=$! found=1
+    for _ in $(seq 400); do
+        if xwininfo -root -tree | grep -q '("codifica-hamming"'; then found=0; break; fi
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill "$pid" 2>/dev/null
+    wait "$pid"
+    return "$found"
+}
+if "$here/with_desktop.sh" bash -c "$(declare -f opens_on_x11); opens_on_x11 '$program' '$tmp/x11.err'" &&
+    ! grep -q '^codifica-hamming: ' "$tmp/x11.err"; then
+    pass "bogus WAYLAND_DISPLAY beside a working DISPLAY opens on X11"
+else
+    fail "bogus WAYLAND_DISPLAY beside a working DISPLAY opens on X11: $(cat "$tmp/x11.err")"
+fi
+echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

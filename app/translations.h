@@ -1,0 +1,9 @@
+#pragma once
+
+class QCoreApplication;
+
+// Loads Qt's own Italian texts (the line edits' context menu, the standard
+// buttons), whatever the system's locale: the window speaks Italian, so the
+// toolkit does too. Returns false when they are not installed; the program's
+// own texts do not depend on them.
+bool installToolkitTranslations(QCoreApplication& app);
