@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -36,6 +37,8 @@ QWidget* makeClient(QWidget* window) {
 Form1::Form1(Services& services) : contesto_{{}, {}, services} {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
+    // The computer picture, as in menus: title bars and task switchers show it.
+    setWindowIcon(QIcon(QStringLiteral(":/assets/computer.xpm")));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 

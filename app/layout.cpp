@@ -2,6 +2,7 @@
 
 #include "colori.h"
 #include "freccia.h"
+#include "pulsante.h"
 #include "twips.h"
 #include "volo.h"
 
@@ -168,7 +169,7 @@ QLineEdit* makeBox(QWidget* client) {
 }
 
 QPushButton* makeButton(const Control& row, QWidget* client) {
-    auto* b = new QPushButton(QString::fromUtf8(row.caption), client);
+    auto* b = new Pulsante(QString::fromUtf8(row.caption), client);
     b->setAutoDefault(false);
     return b;
 }

@@ -4,7 +4,6 @@
 #include "translations.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <cstdio>
 
@@ -34,7 +33,6 @@ int main(int, char* argv[]) {
     installToolkitTranslations(app);
     QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
     QGuiApplication::setDesktopFileName(QStringLiteral(HAMMING_APP_ID));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/assets/computer.xpm")));
     QtServices services;
     Form1 window(services);
     window.showAtStart();

@@ -2,13 +2,11 @@
 
 #include <QKeyEvent>
 
-void Pulsante::keyPressEvent(QKeyEvent* event)
-{
+void Pulsante::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         // Held down, the key presses once, like Space.
-        if (!event->isAutoRepeat())
-            click();
+        if (!event->isAutoRepeat()) click();
         event->accept();
         return;
     }

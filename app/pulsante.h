@@ -6,9 +6,9 @@
 // main window Qt leaves those keys to dialogs' default buttons.
 class Pulsante : public QPushButton {
     Q_OBJECT
-public:
+  public:
     using QPushButton::QPushButton;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 };

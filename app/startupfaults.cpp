@@ -32,21 +32,22 @@ QtMessageHandler previousHandler = nullptr;
 QList<HeldMessage> held;
 QList<Failure> failures;
 
-bool isPlatformMessage(const QMessageLogContext& context, const QString& text)
-{
+bool isPlatformMessage(const QMessageLogContext& context, const QString& text) {
     const QByteArray category(context.category ? context.category : "");
-    return category.startsWith("qt.qpa") || text.startsWith(QLatin1String("Failed to create wl_display"));
+    return category.startsWith("qt.qpa") ||
+           text.startsWith(QLatin1String("Failed to create wl_display"));
 }
 
-void noteFailure(const QString& text)
-{
+void noteFailure(const QString& text) {
     static const QRegularExpression plugin(QStringLiteral("platform plugin \"([^\"]*)\""));
     const auto match = plugin.match(text);
     if (match.hasMatch())
         failures.append({match.captured(1), text.startsWith(QLatin1String("Could not find"))});
 }
 
-bool isWayland(const QString& platform) { return platform.startsWith(QLatin1String("wayland")); }
+bool isWayland(const QString& platform) {
+    return platform.startsWith(QLatin1String("wayland"));
+}
 
 // What went wrong with one platform, as the user can check it, and what to do.
 struct Diagnosis {
@@ -54,8 +55,7 @@ struct Diagnosis {
     bool display; // a display that is not there or does not answer
 };
 
-Diagnosis diagnose(const Failure& failure)
-{
+Diagnosis diagnose(const Failure& failure) {
     const QString& p = failure.platform;
     if (failure.missing) {
         if (isWayland(p))
@@ -64,36 +64,42 @@ Diagnosis diagnose(const Failure& failure)
         if (p == QLatin1String("xcb"))
             return {QStringLiteral("manca il modulo di Qt per X11"),
                     QStringLiteral("su X11 si installa con: apt install qt6-qpa-plugins"), false};
-        return {QStringLiteral("Qt non ha la piattaforma grafica «%1» chiesta da QT_QPA_PLATFORM").arg(p),
-                QStringLiteral("si toglie QT_QPA_PLATFORM o si sceglie xcb (X11) o wayland"), false};
+        return {QStringLiteral("Qt non ha la piattaforma grafica «%1» chiesta da QT_QPA_PLATFORM")
+                    .arg(p),
+                QStringLiteral("si toglie QT_QPA_PLATFORM o si sceglie xcb (X11) o wayland"),
+                false};
     }
     if (p == QLatin1String("xcb")) {
         const QString display = qEnvironmentVariable("DISPLAY");
         if (display.isEmpty())
-            return {QStringLiteral("DISPLAY non è impostato"), QStringLiteral("su X11 si imposta DISPLAY"), true};
-        return {QStringLiteral("il server X11 di DISPLAY=%1 non risponde").arg(display),
-                QStringLiteral("si controlla che il server X11 sia avviato e che DISPLAY sia giusto"), true};
+            return {QStringLiteral("DISPLAY non è impostato"),
+                    QStringLiteral("su X11 si imposta DISPLAY"), true};
+        return {
+            QStringLiteral("il server X11 di DISPLAY=%1 non risponde").arg(display),
+            QStringLiteral("si controlla che il server X11 sia avviato e che DISPLAY sia giusto"),
+            true};
     }
     if (isWayland(p)) {
         const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
-        return {display.isEmpty() ? QStringLiteral("il display Wayland predefinito (wayland-0) non risponde")
-                                  : QStringLiteral("il display Wayland di WAYLAND_DISPLAY=%1 non risponde").arg(display),
-                QStringLiteral("si controlla che il compositore Wayland sia avviato e che WAYLAND_DISPLAY sia giusto"),
+        return {display.isEmpty()
+                    ? QStringLiteral("il display Wayland predefinito (wayland-0) non risponde")
+                    : QStringLiteral("il display Wayland di WAYLAND_DISPLAY=%1 non risponde")
+                          .arg(display),
+                QStringLiteral("si controlla che il compositore Wayland sia avviato e che "
+                               "WAYLAND_DISPLAY sia giusto"),
                 true};
     }
     return {QStringLiteral("la piattaforma grafica «%1» non si avvia").arg(p),
             QStringLiteral("si sceglie xcb (X11) o wayland con QT_QPA_PLATFORM"), false};
 }
 
-[[noreturn]] void failStartup()
-{
+[[noreturn]] void failStartup() {
     QStringList problems, remedies;
     bool display = false, triedX11 = false, waylandMissing = false;
     for (const Failure& failure : failures) {
         const Diagnosis d = diagnose(failure);
         problems.append(d.problem);
-        if (!remedies.contains(d.remedy))
-            remedies.append(d.remedy);
+        if (!remedies.contains(d.remedy)) remedies.append(d.remedy);
         display = display || d.display;
         triedX11 = triedX11 || failure.platform == QLatin1String("xcb");
         waylandMissing = waylandMissing || (failure.missing && isWayland(failure.platform));
@@ -103,19 +109,20 @@ Diagnosis diagnose(const Failure& failure)
         remedies.append(QStringLiteral("si sceglie xcb (X11) o wayland con QT_QPA_PLATFORM"));
     }
     if (waylandMissing && !triedX11)
-        remedies.append(QStringLiteral("su X11 si avvia con: QT_QPA_PLATFORM=xcb codifica-hamming"));
+        remedies.append(
+            QStringLiteral("su X11 si avvia con: QT_QPA_PLATFORM=xcb codifica-hamming"));
     if (display)
         remedies.append(QStringLiteral("senza schermo si avvia con: xvfb-run codifica-hamming"));
-    const QByteArray line = QStringLiteral("codifica-hamming: non si apre la finestra: %1; %2\n")
-                                .arg(problems.join(QStringLiteral(", ")), remedies.join(QStringLiteral("; ")))
-                                .toLocal8Bit();
+    const QByteArray line =
+        QStringLiteral("codifica-hamming: non si apre la finestra: %1; %2\n")
+            .arg(problems.join(QStringLiteral(", ")), remedies.join(QStringLiteral("; ")))
+            .toLocal8Bit();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
     _exit(1);
 }
 
-void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
+void handleMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     {
         const std::lock_guard lock(guardMutex);
         if (guarding) {
@@ -123,7 +130,8 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
                 failStartup();
             if (isPlatformMessage(context, text)) {
                 noteFailure(text);
-                held.append({type, context.file, context.function, context.category, context.line, text});
+                held.append(
+                    {type, context.file, context.function, context.category, context.line, text});
                 return;
             }
         }
@@ -133,22 +141,21 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
 
 } // namespace
 
-StartupFaultGuard::StartupFaultGuard()
-{
+StartupFaultGuard::StartupFaultGuard() {
     const std::lock_guard lock(guardMutex);
     guarding = true;
     previousHandler = qInstallMessageHandler(handleMessage);
 }
 
-StartupFaultGuard::~StartupFaultGuard() { release(); }
+StartupFaultGuard::~StartupFaultGuard() {
+    release();
+}
 
-void StartupFaultGuard::release()
-{
+void StartupFaultGuard::release() {
     QList<HeldMessage> messages;
     {
         const std::lock_guard lock(guardMutex);
-        if (!guarding)
-            return;
+        if (!guarding) return;
         guarding = false;
         qInstallMessageHandler(previousHandler);
         messages.swap(held);

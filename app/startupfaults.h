@@ -7,7 +7,7 @@
 // Construct it just before QApplication and release it once that stands: the
 // held messages then appear as they came, and other messages pass meanwhile.
 class StartupFaultGuard {
-public:
+  public:
     StartupFaultGuard();
     ~StartupFaultGuard();
     StartupFaultGuard(const StartupFaultGuard&) = delete;

@@ -15,11 +15,9 @@
 
 namespace {
 
-bool writeSvg(const QImage& picture, const QString& path)
-{
+bool writeSvg(const QImage& picture, const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     QTextStream out(&file);
     out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << picture.width() << "\" height=\""
@@ -36,7 +34,8 @@ bool writeSvg(const QImage& picture, const QString& path)
                 out << "<rect x=\"" << x << "\" y=\"" << y << "\" width=\"" << end - x
                     << "\" height=\"1\" fill=\"" << QColor(colour).name(QColor::HexRgb) << '"';
                 if (qAlpha(colour) != 255)
-                    out << " fill-opacity=\"" << QString::number(qAlpha(colour) / 255.0, 'f', 3) << '"';
+                    out << " fill-opacity=\"" << QString::number(qAlpha(colour) / 255.0, 'f', 3)
+                        << '"';
                 out << "/>\n";
             }
             x = end;
@@ -49,13 +48,13 @@ bool writeSvg(const QImage& picture, const QString& path)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 4) {
         std::fputs("usage: make_icons PICTURE.xpm OUTPUT_DIR ICON_NAME\n", stderr);
         return 2;
     }
-    const QImage picture = QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        QImage(QString::fromLocal8Bit(argv[1])).convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull()) {
         std::fprintf(stderr, "make_icons: cannot read %s\n", argv[1]);
         return 1;
@@ -64,15 +63,20 @@ int main(int argc, char* argv[])
     const QString name = QString::fromLocal8Bit(argv[3]);
 
     const QString scalable = QStringLiteral("scalable/apps");
-    if (!theme.mkpath(scalable) || !writeSvg(picture, theme.filePath(scalable + QLatin1Char('/') + name + QStringLiteral(".svg")))) {
+    if (!theme.mkpath(scalable) ||
+        !writeSvg(picture,
+                  theme.filePath(scalable + QLatin1Char('/') + name + QStringLiteral(".svg")))) {
         std::fprintf(stderr, "make_icons: cannot write the SVG icon\n");
         return 1;
     }
     constexpr std::array sizes{16, 22, 24, 32, 48, 64, 128, 256};
     for (const int size : sizes) {
         const QString dir = QStringLiteral("%1x%1/apps").arg(size);
-        const QImage icon = picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        if (!theme.mkpath(dir) || !icon.save(theme.filePath(dir + QLatin1Char('/') + name + QStringLiteral(".png")), "PNG")) {
+        const QImage icon =
+            picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        if (!theme.mkpath(dir) ||
+            !icon.save(theme.filePath(dir + QLatin1Char('/') + name + QStringLiteral(".png")),
+                       "PNG")) {
             std::fprintf(stderr, "make_icons: cannot write the %dx%d icon\n", size, size);
             return 1;
         }

@@ -12,19 +12,20 @@ namespace {
 const QString theme = QStringLiteral(ICON_THEME_DIR);
 const QString name = QStringLiteral(ICON_NAME);
 
-QImage picture()
-{
+QImage picture() {
     return QImage(QStringLiteral(COMPUTER_PICTURE)).convertToFormat(QImage::Format_ARGB32);
 }
 
 // Transparent pixels compare as one colour, whatever their RGB.
-QRgb normalised(QRgb c) { return qAlpha(c) == 0 ? 0u : c; }
+QRgb normalised(QRgb c) {
+    return qAlpha(c) == 0 ? 0u : c;
+}
 
 } // namespace
 
 class TestIcons : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void pngUsesOnlyThePicturesColours_data();
     void pngUsesOnlyThePicturesColours();
     void pngEnlargesByWholePixels_data();
@@ -33,15 +34,13 @@ private slots:
     void svgDrawsThePicture();
 };
 
-void TestIcons::pngUsesOnlyThePicturesColours_data()
-{
+void TestIcons::pngUsesOnlyThePicturesColours_data() {
     QTest::addColumn<int>("size");
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256})
         QTest::addRow("%dx%d", size, size) << size;
 }
 
-void TestIcons::pngUsesOnlyThePicturesColours()
-{
+void TestIcons::pngUsesOnlyThePicturesColours() {
     QFETCH(int, size);
     const QImage source = picture();
     QVERIFY(!source.isNull());
@@ -49,42 +48,41 @@ void TestIcons::pngUsesOnlyThePicturesColours()
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
             colours.insert(normalised(source.pixel(x, y)));
-    const QImage icon = QImage(QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(size).arg(name))
-                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage icon =
+        QImage(QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(size).arg(name))
+            .convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(icon.size(), QSize(size, size));
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
-            QVERIFY2(colours.contains(normalised(icon.pixel(x, y))), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+            QVERIFY2(colours.contains(normalised(icon.pixel(x, y))),
+                     qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
-void TestIcons::pngEnlargesByWholePixels_data()
-{
+void TestIcons::pngEnlargesByWholePixels_data() {
     QTest::addColumn<int>("size");
     for (const int size : {32, 64, 128, 256})
         QTest::addRow("%dx%d", size, size) << size;
 }
 
-void TestIcons::pngEnlargesByWholePixels()
-{
+void TestIcons::pngEnlargesByWholePixels() {
     QFETCH(int, size);
     const QImage source = picture();
-    const QImage icon = QImage(QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(size).arg(name))
-                            .convertToFormat(QImage::Format_ARGB32);
+    const QImage icon =
+        QImage(QStringLiteral("%1/%2x%2/apps/%3.png").arg(theme).arg(size).arg(name))
+            .convertToFormat(QImage::Format_ARGB32);
     const int scale = size / source.width();
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             QCOMPARE(normalised(icon.pixel(x, y)), normalised(source.pixel(x / scale, y / scale)));
 }
 
-void TestIcons::svgDrawsThePicture_data()
-{
+void TestIcons::svgDrawsThePicture_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("32x32") << 32;
     QTest::newRow("256x256") << 256;
 }
 
-void TestIcons::svgDrawsThePicture()
-{
+void TestIcons::svgDrawsThePicture() {
     QFETCH(int, size);
     QSvgRenderer svg(QStringLiteral("%1/scalable/apps/%2.svg").arg(theme, name));
     QVERIFY(svg.isValid());

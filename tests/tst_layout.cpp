@@ -57,8 +57,8 @@ QList<Expected> expectedControls() {
     const Qt::Alignment left = Qt::AlignLeft, centre = Qt::AlignHCenter;
     add("Label1", "QLabel", 680, 600, 1455, 495, HeadingFont, "Carattere da codificare", left);
     add("Text1", "QLineEdit", 3000, 600, 280, 420, BoxFont, {}, left);
-    add("Command1", "QPushButton", 7200, 480, 1575, 375, SmallFont, "Codifica");
-    add("Command2", "QPushButton", 7200, 1200, 1575, 375, SmallFont, "Nuovo");
+    add("Command1", "Pulsante", 7200, 480, 1575, 375, SmallFont, "Codifica");
+    add("Command2", "Pulsante", 7200, 1200, 1575, 375, SmallFont, "Nuovo");
     add("Label2", "QLabel", 680, 1320, 1575, 495, HeadingFont, "Codice Attribuito", left);
     add("Label3", "QLabel", 680, 2040, 1575, 495, HeadingFont, "Codice ridondante", left);
     add("Label4", "QLabel", 680, 2760, 1575, 495, HeadingFont, "Codifica Hamming", left);
@@ -66,9 +66,9 @@ QList<Expected> expectedControls() {
     row("Text3", 11, 3000, 2160, 6600);
     row("Text4", 11, 3000, 2880, 6600);
     add("Frame1", "QGroupBox", 600, 3720, 10335, 375, SmallFont);
-    add("Command3", "QPushButton", 2160, 4560, 1800, 325, SmallFont, "Spedisci");
-    add("Command4", "QPushButton", 5400, 4560, 1800, 325, SmallFont, "Verifica errori");
-    add("Command5", "QPushButton", 8880, 4560, 1800, 325, SmallFont, "Correggi");
+    add("Command3", "Pulsante", 2160, 4560, 1800, 325, SmallFont, "Spedisci");
+    add("Command4", "Pulsante", 5400, 4560, 1800, 325, SmallFont, "Verifica errori");
+    add("Command5", "Pulsante", 8880, 4560, 1800, 325, SmallFont, "Correggi");
     add("Label7", "QLabel", 1920, 5400, 0, 0, SmallFont, "Codeword da trasmettere", left);
     add("Label8", "QLabel", 8640, 5400, 0, 0, SmallFont, "Codeword ricevuto", left);
     row("Text5", 11, 960, 5760, 4560);
@@ -103,6 +103,8 @@ class TestLayout : public QObject {
     void menuAccessKeys_data();
     void menuAccessKeys();
     void accessibleNames();
+    void keysPressTheFocusedButton_data();
+    void keysPressTheFocusedButton();
 
   private:
     RecordingServices services_;
@@ -250,7 +252,8 @@ void TestLayout::windowSettings() {
     QVERIFY(flags & Qt::WindowTitleHint);
     form_->layout()->activate();
     QCOMPARE(form_->centralWidget()->size(), QSize(775, 560));
-    QVERIFY(form_->windowIcon().isNull());
+    QCOMPARE(form_->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+             QImage(QStringLiteral(":/assets/computer.xpm")).convertToFormat(QImage::Format_ARGB32));
 
     form_->showAtStart();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -362,6 +365,31 @@ void TestLayout::accessibleNames() {
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), b->text());
     }
+}
+
+void TestLayout::keysPressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+}
+
+// Reached with Tab, a button is pressed from the keyboard: "Correggi" at
+// start warns.
+void TestLayout::keysPressTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    form_->showAtStart();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QWidget* correggi = form_->contesto().controlli.Command5;
+    QWidget* previous = form_->contesto().controlli.Text8;
+    previous->setFocus();
+    QTest::keyClick(previous, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), correggi);
+    services_.warnings.clear();
+    QTest::keyClick(correggi, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(services_.warnings, QStringList{QStringLiteral("Attenzione codeword già corretta !")});
 }
 
 QTEST_MAIN(TestLayout)

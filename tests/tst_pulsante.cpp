@@ -8,27 +8,27 @@
 
 class TestPulsante : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void keyPressesOnce_data();
     void keyPressesOnce();
     void heldEnterPressesOnce();
 };
 
-void TestPulsante::keyPressesOnce_data()
-{
+void TestPulsante::keyPressesOnce_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<int>("clicks");
     QTest::newRow("Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers() << 1;
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier) << 1;
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier)
+                                  << 1;
     QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers() << 1;
     QTest::newRow("letter A") << int(Qt::Key_A) << Qt::KeyboardModifiers() << 0;
     QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers() << 0;
-    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier) << 0;
+    QTest::newRow("Ctrl+Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << 0;
 }
 
-void TestPulsante::keyPressesOnce()
-{
+void TestPulsante::keyPressesOnce() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
     QFETCH(int, clicks);
@@ -38,8 +38,7 @@ void TestPulsante::keyPressesOnce()
     QCOMPARE(clicked.count(), clicks);
 }
 
-void TestPulsante::heldEnterPressesOnce()
-{
+void TestPulsante::heldEnterPressesOnce() {
     Pulsante button(QStringLiteral("Codifica"));
     QSignalSpy clicked(&button, &QAbstractButton::clicked);
     QTest::keyPress(&button, Qt::Key_Return);

@@ -13,19 +13,17 @@
 
 class TestTranslations : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void lineEditMenuReadsItalian_data();
     void lineEditMenuReadsItalian();
 };
 
-void TestTranslations::initTestCase()
-{
+void TestTranslations::initTestCase() {
     QVERIFY(installToolkitTranslations(*QCoreApplication::instance()));
 }
 
-void TestTranslations::lineEditMenuReadsItalian_data()
-{
+void TestTranslations::lineEditMenuReadsItalian_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("undo") << "Annulla";
     QTest::newRow("redo") << "Rifai";
@@ -36,8 +34,7 @@ void TestTranslations::lineEditMenuReadsItalian_data()
     QTest::newRow("select all") << "Seleziona tutto";
 }
 
-void TestTranslations::lineEditMenuReadsItalian()
-{
+void TestTranslations::lineEditMenuReadsItalian() {
     QFETCH(QString, text);
     QLineEdit edit(QStringLiteral("abc"));
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
