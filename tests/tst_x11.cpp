@@ -69,6 +69,7 @@ class TestX11 : public QObject {
     void windowManagerOffersNoMaximizeOrMinimizeButton();
     void showsTheComputersAndTheArrow();
     void deliveredBitShowsRedOnYellow();
+    void zoomedForAProjector();
 
   private:
     RecordingServices services_;
@@ -166,6 +167,42 @@ void TestX11::deliveredBitShowsRedOnYellow() {
         0);
 
     const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT");
+    if (!path.isEmpty()) {
+        const QRect frame = form_->frameGeometry();
+        QVERIFY(form_->screen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .save(path));
+    }
+}
+
+// The delivered word zoomed as far as the screen allows, as a class would
+// see it on a projector: crisp, whole, on the screen.
+void TestX11::zoomedForAProjector() {
+    auto* text1 = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    text1->setFocus();
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(text1, Qt::Key_Plus, Qt::ControlModifier);
+    const QSize client = form_->centralWidget()->size();
+    const double fit = std::min(client.width() / 775.0, client.height() / 560.0);
+    QCOMPARE(form_->layoutScale(), fit);
+    QVERIFY(fit > 1.2);
+    const QRect screen = form_->screen()->geometry();
+    auto* label6 = form_->findChild<QWidget*>(QStringLiteral("Label6"));
+    auto* last = form_->findChild<QWidget*>(QStringLiteral("Text6(10)"));
+    for (QWidget* w : {label6, last}) {
+        const QRect onScreen(w->mapToGlobal(QPoint(0, 0)), w->size());
+        QVERIFY2(screen.contains(onScreen), qPrintable(w->objectName()));
+    }
+    auto* receiver = form_->findChild<QLabel*>(QStringLiteral("Picture2"));
+    QCOMPARE(receiver->size(), QSize(qRound(32 * fit), qRound(32 * fit)));
+    // The receiver's blue screen, drawn at the zoom: pixel (15, 9) of the drawing.
+    const QPoint blue = receiver->mapTo(form_.get(), QPoint(int(15.5 * fit), int(9.5 * fit)));
+    QTRY_VERIFY(isBlue(grab(form_.get()).pixel(blue * grab(form_.get()).devicePixelRatio())));
+    auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text6(4)"));
+    QTRY_VERIFY(yellowAndRed(grab(form_.get()), form_.get(), box).first >
+                box->width() * box->height() / 3);
+
+    const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT_ZOOMED");
     if (!path.isEmpty()) {
         const QRect frame = form_->frameGeometry();
         QVERIFY(form_->screen()
