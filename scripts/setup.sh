@@ -15,11 +15,13 @@ packages=(
     fonts-dejavu-core
 )
 # What the tests and the benchmarks need beyond that: a real X server with a
-# window manager, Google Benchmark, and the tools that check the package.
+# window manager, Google Benchmark, the tools that check the package, and a
+# font whose lines are taller than DejaVu's (Noto Sans) for the headings.
 test_packages=(
     xvfb xauth openbox x11-utils
     libxcb1-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file lintian
+    fonts-noto-core
 )
 # The fuzz targets: clang with libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
