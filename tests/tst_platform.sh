@@ -5,17 +5,22 @@
 set -uo pipefail
 program="$1"
 : "${WAYLAND_DISPLAY:?run inside with_wayland.sh}" "${DISPLAY:?run inside with_wayland.sh}"
+errors=$(mktemp)
+trap 'rm -f "$errors"' EXIT
 passed=0 failed=0
 check() { # name, expected platform, env arguments...
     local name="$1" want="$2"
     shift 2
-    local got
-    got=$(env "$@" "$program" 2>/dev/null | tail -n1)
-    if [ "$got" = "$want" ]; then
+    local got status
+    got=$(env "$@" "$program" 2>"$errors")
+    status=$?
+    got=$(tail -n1 <<<"$got")
+    if [ "$status" -eq 0 ] && [ "$got" = "$want" ]; then
         echo "PASS: $name"
         passed=$((passed + 1))
     else
-        echo "FAIL: $name: runs on '$got', expected '$want'"
+        echo "FAIL: $name: runs on '$got' (status $status), expected '$want'"
+        cat "$errors"
         failed=$((failed + 1))
     fi
 }
