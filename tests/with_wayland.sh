@@ -4,6 +4,11 @@
 # when XWayland is there, and the caller's QT_QPA_PLATFORM. The socket has the
 # default name, inside a runtime directory of its own.
 set -euo pipefail
+needs=(weston)
+[ "${WITH_XWAYLAND:-1}" != 0 ] && needs+=(Xwayland)
+for program in "${needs[@]}"; do
+    command -v "$program" >/dev/null || { echo "with_wayland.sh: $program is not installed" >&2; exit 1; }
+done
 tmp=$(mktemp -d)
 trap 'kill ${weston:-} 2>/dev/null || true; wait 2>/dev/null || true; rm -rf "$tmp"' EXIT
 export XDG_RUNTIME_DIR="$tmp/runtime"
