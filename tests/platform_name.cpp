@@ -1,0 +1,15 @@
+// Prints the platform plugin Qt runs on once the program has made its choice.
+
+#include "platformchoice.h"
+
+#include <QGuiApplication>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    choosePlatform();
+    QGuiApplication app(argc, argv);
+    std::puts(qPrintable(QGuiApplication::platformName()));
+    return 0;
+}
