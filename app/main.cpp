@@ -1,4 +1,5 @@
 #include "form1.h"
+#include "platformchoice.h"
 #include "qtservices.h"
 #include "startupfaults.h"
 #include "translations.h"
@@ -27,6 +28,7 @@ int main(int, char* argv[]) {
     // The program takes no command line: the toolkit sees none either.
     int argc = 1;
     char* noArguments[] = {argv[0], nullptr};
+    choosePlatform();
     StartupFaultGuard startupFaults;
     QApplication app(argc, noArguments);
     startupFaults.release();

@@ -1,6 +1,5 @@
 #include "maximizedwindow.h"
 
-#include <QEvent>
 #include <QWidget>
 
 namespace {
@@ -10,32 +9,24 @@ constexpr int requestsPerBurst = 3;
 
 } // namespace
 
-MaximizedWindow::MaximizedWindow(QWidget& window) : QObject(&window), window_(window)
-{
+MaximizedWindow::MaximizedWindow(QWidget& window) : QObject(&window), window_(window) {
     again_.setSingleShot(true);
     connect(&again_, &QTimer::timeout, this, &MaximizedWindow::maximize);
-    window_.installEventFilter(this);
 }
 
-void MaximizedWindow::show()
-{
+void MaximizedWindow::show() {
     window_.showMaximized();
 }
 
-bool MaximizedWindow::eventFilter(QObject* watched, QEvent* event)
-{
+void MaximizedWindow::stateChanged() {
     // Asked for from the event loop: the state changes while the toolkit is
     // still handling the compositor's configure.
-    if (watched == &window_ && event->type() == QEvent::WindowStateChange && window_.isVisible() &&
-        window_.windowState() != Qt::WindowMaximized && !again_.isActive())
+    if (window_.isVisible() && window_.windowState() != Qt::WindowMaximized && !again_.isActive())
         again_.start(0);
-    return QObject::eventFilter(watched, event);
 }
 
-void MaximizedWindow::maximize()
-{
-    if (window_.windowState() == Qt::WindowMaximized || !window_.isVisible())
-        return;
+void MaximizedWindow::maximize() {
+    if (window_.windowState() == Qt::WindowMaximized || !window_.isVisible()) return;
     if (!burst_.isValid() || burst_.hasExpired(burstMs)) {
         burst_.start();
         requestsInBurst_ = 0;

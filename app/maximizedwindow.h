@@ -15,16 +15,16 @@ class QWidget;
 // is not flooded.
 class MaximizedWindow final : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit MaximizedWindow(QWidget& window);
 
     // Shows the window maximized and keeps it so.
     void show();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The window's state has changed (its changeEvent calls this).
+    void stateChanged();
 
-private:
+  private:
     void maximize();
 
     QWidget& window_;

@@ -22,6 +22,7 @@ test_packages=(
     libxcb1-dev libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file lintian
     fonts-noto-core
+    weston xwayland qt6-wayland
 )
 # The fuzz targets: clang with libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)

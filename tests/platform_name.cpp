@@ -6,8 +6,7 @@
 
 #include <cstdio>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     choosePlatform();
     QGuiApplication app(argc, argv);
     std::puts(qPrintable(QGuiApplication::platformName()));

@@ -14,17 +14,33 @@
 
 #include <memory>
 
+namespace {
+
+// Hands its state changes to the keeper, as the program's window does.
+class KeptWindow final : public QMainWindow {
+  public:
+    MaximizedWindow keeper{*this};
+
+  protected:
+    void changeEvent(QEvent* event) override {
+        QMainWindow::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange) keeper.stateChanged();
+    }
+};
+
+} // namespace
+
 class TestMaximized : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase();
     void init();
     void cleanup();
     void staysMaximized_data();
     void staysMaximized();
 
-private:
-    std::unique_ptr<QMainWindow> window_;
+  private:
+    std::unique_ptr<KeptWindow> window_;
     QSize maximized_;
 };
 
@@ -32,8 +48,7 @@ namespace {
 
 // Returns once the compositor has answered every request made before: it
 // shows a new window only after handling those, and its answers come in order.
-bool compositorCaughtUp()
-{
+bool compositorCaughtUp() {
     QRasterWindow marker;
     marker.resize(8, 8);
     marker.show();
@@ -42,16 +57,14 @@ bool compositorCaughtUp()
 
 } // namespace
 
-void TestMaximized::initTestCase()
-{
+void TestMaximized::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
 }
 
 // A window shaped like the program's: fixed border, title and close only,
 // a menu bar, placed and sized before it is shown.
-void TestMaximized::init()
-{
-    window_ = std::make_unique<QMainWindow>();
+void TestMaximized::init() {
+    window_ = std::make_unique<KeptWindow>();
     window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window_->setCentralWidget(new QWidget);
@@ -59,8 +72,7 @@ void TestMaximized::init()
     const QSize normal(775, 595);
     window_->resize(normal);
     window_->move(13, 51);
-    auto* keeper = new MaximizedWindow(*window_);
-    keeper->show();
+    window_->keeper.show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_VERIFY(window_->size() != normal);
     QVERIFY(compositorCaughtUp());
@@ -71,21 +83,18 @@ void TestMaximized::init()
              "the maximized window, frame included, is larger than the screen");
 }
 
-void TestMaximized::cleanup()
-{
+void TestMaximized::cleanup() {
     window_.reset();
 }
 
-void TestMaximized::staysMaximized_data()
-{
+void TestMaximized::staysMaximized_data() {
     QTest::addColumn<Qt::WindowStates>("asked");
     QTest::newRow("restore button") << Qt::WindowStates(Qt::WindowNoState);
     QTest::newRow("minimize button") << Qt::WindowStates(Qt::WindowMinimized);
 }
 
 // Each twice in a row, as a user clicking again would.
-void TestMaximized::staysMaximized()
-{
+void TestMaximized::staysMaximized() {
     QFETCH(Qt::WindowStates, asked);
     QWindow* handle = window_->windowHandle();
     for (int time = 0; time < 2; ++time) {

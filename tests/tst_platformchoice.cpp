@@ -6,7 +6,7 @@
 
 class TestPlatformChoice : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void prefers_data();
     void prefers();
     void setsTheEnvironment_data();
@@ -17,8 +17,7 @@ namespace {
 
 const QByteArray x11First = QByteArrayLiteral("xcb;wayland");
 
-void addColumns()
-{
+void addColumns() {
     QTest::addColumn<QByteArray>("qpaPlatform");
     QTest::addColumn<QByteArray>("waylandDisplay");
     QTest::addColumn<QByteArray>("display");
@@ -26,8 +25,7 @@ void addColumns()
     QTest::addColumn<QByteArray>("expected");
 }
 
-void addRows()
-{
+void addRows() {
     const auto row = [](const char* name, const char* qpa, const char* wayland, const char* x11,
                         const char* session, const QByteArray& expected) {
         QTest::newRow(name) << QByteArray(qpa) << QByteArray(wayland) << QByteArray(x11)
@@ -49,14 +47,12 @@ void addRows()
 
 } // namespace
 
-void TestPlatformChoice::prefers_data()
-{
+void TestPlatformChoice::prefers_data() {
     addColumns();
     addRows();
 }
 
-void TestPlatformChoice::prefers()
-{
+void TestPlatformChoice::prefers() {
     QFETCH(QByteArray, qpaPlatform);
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, display);
@@ -65,16 +61,14 @@ void TestPlatformChoice::prefers()
     QCOMPARE(preferredPlatform({qpaPlatform, waylandDisplay, display, sessionType}), expected);
 }
 
-void TestPlatformChoice::setsTheEnvironment_data()
-{
+void TestPlatformChoice::setsTheEnvironment_data() {
     addColumns();
     addRows();
 }
 
 // The same table through the process environment, where a variable set empty
 // counts as unset and a platform the user set comes out unchanged.
-void TestPlatformChoice::setsTheEnvironment()
-{
+void TestPlatformChoice::setsTheEnvironment() {
     QFETCH(QByteArray, qpaPlatform);
     QFETCH(QByteArray, waylandDisplay);
     QFETCH(QByteArray, display);
