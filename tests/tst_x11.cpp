@@ -45,6 +45,24 @@ QImage grab(QWidget* window) {
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
+// The pixel at a point of the window, as the X server shows it now.
+QRgb pixelOf(QWidget* window, QPoint at) {
+    const QImage shot = grab(window);
+    return shot.pixel(at * shot.devicePixelRatio());
+}
+
+// Saves the window, frame included, where the variable says (for the
+// README's pictures); true when it says nothing.
+bool saveFrameFor(const char* variable, QWidget* window) {
+    const QString path = qEnvironmentVariable(variable);
+    if (path.isEmpty())
+        return true;
+    const QRect frame = window->frameGeometry();
+    return window->screen()
+        ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+        .save(path);
+}
+
 // Yellow and red pixels of a widget on the grabbed window.
 std::pair<int, int> yellowAndRed(const QImage& shot, QWidget* window, QWidget* widget) {
     const QRect r(widget->mapTo(window, QPoint(0, 0)) * shot.devicePixelRatio(),
@@ -122,11 +140,7 @@ void TestX11::showsTheComputersAndTheArrow() {
     auto* sender = form_->findChild<QLabel*>(QStringLiteral("Picture1"));
     const QPoint screenCentre = sender->mapTo(form_.get(), QPoint(15, 9));
     // Drawn once the X server has the window's first frame.
-    auto shownAt = [&](QPoint p) {
-        const QImage shot = grab(form_.get());
-        return shot.pixel(p * shot.devicePixelRatio());
-    };
-    QTRY_VERIFY(isBlue(shownAt(screenCentre)));
+    QTRY_VERIFY(isBlue(pixelOf(form_.get(), screenCentre)));
     const QImage shot = grab(form_.get());
     const qreal dpr = shot.devicePixelRatio();
     for (const char* name : {"Picture1", "Picture2"}) {
@@ -166,13 +180,7 @@ void TestX11::deliveredBitShowsRedOnYellow() {
         yellowAndRed(grab(form_.get()), form_.get(), form_->findChild<QWidget*>("Text6(3)")).first,
         0);
 
-    const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT");
-    if (!path.isEmpty()) {
-        const QRect frame = form_->frameGeometry();
-        QVERIFY(form_->screen()
-                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                    .save(path));
-    }
+    QVERIFY(saveFrameFor("HAMMING_SCREENSHOT", form_.get()));
 }
 
 // The delivered word zoomed as far as the screen allows, as a class would
@@ -197,18 +205,12 @@ void TestX11::zoomedForAProjector() {
     QCOMPARE(receiver->size(), QSize(qRound(32 * fit), qRound(32 * fit)));
     // The receiver's blue screen, drawn at the zoom: pixel (15, 9) of the drawing.
     const QPoint blue = receiver->mapTo(form_.get(), QPoint(int(15.5 * fit), int(9.5 * fit)));
-    QTRY_VERIFY(isBlue(grab(form_.get()).pixel(blue * grab(form_.get()).devicePixelRatio())));
+    QTRY_VERIFY(isBlue(pixelOf(form_.get(), blue)));
     auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text6(4)"));
     QTRY_VERIFY(yellowAndRed(grab(form_.get()), form_.get(), box).first >
                 box->width() * box->height() / 3);
 
-    const QString path = qEnvironmentVariable("HAMMING_SCREENSHOT_ZOOMED");
-    if (!path.isEmpty()) {
-        const QRect frame = form_->frameGeometry();
-        QVERIFY(form_->screen()
-                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
-                    .save(path));
-    }
+    QVERIFY(saveFrameFor("HAMMING_SCREENSHOT_ZOOMED", form_.get()));
 }
 
 QTEST_MAIN(TestX11)
