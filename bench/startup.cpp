@@ -1,8 +1,11 @@
 // Start-up, memory and idle cost of whole programs on an X server: spawns
 // each program in turn, times it from the spawn to the mapping of its
 // window, then reads its peak resident memory one second later.
-//   bench_startup RUNS IDLE_SECONDS OURS BASELINE [IDLE_FLOOR]
-// IDLE_FLOOR, if given, is measured once more, for its idle cost only.
+//   bench_startup RUNS IDLE_SECONDS IDLE_FLOOR NAME=PROGRAM...
+// Every round runs each program once, starting from a different one each
+// time; the last round also measures each program's idle cost. IDLE_FLOOR is
+// measured once more, for its idle cost only. Prints, for every NAME,
+// startup_ms_NAME= rss_kb_NAME= idle_cpu_ms_NAME=, then idle_cpu_ms_floor=.
 
 #include <xcb/xcb.h>
 
@@ -28,6 +31,13 @@ struct Run {
     double startupMs = 0;
     long peakKb = 0;
     double idleCpuMs = -1;
+};
+
+struct Program {
+    std::string name, path;
+    std::vector<double> startupMs;
+    std::vector<long> peakKb;
+    double idleCpuMs;
 };
 
 long peakResidentKb(pid_t pid)
@@ -103,12 +113,22 @@ template <typename T> T median(std::vector<T> v)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: bench_startup RUNS IDLE_SECONDS OURS BASELINE [IDLE_FLOOR]\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: bench_startup RUNS IDLE_SECONDS IDLE_FLOOR NAME=PROGRAM...\n");
         return 2;
     }
     const int runs = std::max(1, std::atoi(argv[1]));
     const int idleSeconds = std::atoi(argv[2]);
+    std::vector<Program> programs;
+    for (int i = 4; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const auto eq = arg.find('=');
+        if (eq == std::string::npos || eq == 0) {
+            std::fprintf(stderr, "bench_startup: %s is not NAME=PROGRAM\n", argv[i]);
+            return 2;
+        }
+        programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, -1});
+    }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
         std::fprintf(stderr, "bench_startup: no X server\n");
@@ -119,26 +139,25 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(x, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(x);
 
-    std::vector<double> ours, base;
-    std::vector<long> oursKb, baseKb;
-    double idle = -1, baseIdle = -1;
+    const std::size_t n = programs.size();
     for (int i = 0; i < runs; ++i) {
-        // Alternate which goes first, so neither always finds warm caches.
-        for (int k = 0; k < 2; ++k) {
-            const bool mine = (i + k) % 2 == 0;
+        // Rotate which goes first, so none always finds warm caches.
+        for (std::size_t k = 0; k < n; ++k) {
+            Program& p = programs[(std::size_t(i) + k) % n];
             const bool idleRun = i == runs - 1;
-            const Run r = measure(x, argv[mine ? 3 : 4], idleRun ? idleSeconds : 0);
-            (mine ? ours : base).push_back(r.startupMs);
-            (mine ? oursKb : baseKb).push_back(r.peakKb);
+            const Run r = measure(x, p.path.c_str(), idleRun ? idleSeconds : 0);
+            p.startupMs.push_back(r.startupMs);
+            p.peakKb.push_back(r.peakKb);
             if (idleRun)
-                (mine ? idle : baseIdle) = r.idleCpuMs;
+                p.idleCpuMs = r.idleCpuMs;
         }
     }
-    const double floorIdle = argc == 6 ? measure(x, argv[5], idleSeconds).idleCpuMs : -1;
-    std::printf("startup_ms_ours=%.1f startup_ms_baseline=%.1f rss_kb_ours=%ld rss_kb_baseline=%ld "
-                "idle_cpu_ms=%.3f idle_cpu_ms_baseline=%.3f idle_cpu_ms_floor=%.3f\n",
-                median(ours), median(base), median(oursKb), median(baseKb), idle, baseIdle,
-                floorIdle);
+    const double floorIdle = measure(x, argv[3], idleSeconds).idleCpuMs;
+    for (const Program& p : programs)
+        std::printf("startup_ms_%s=%.1f rss_kb_%s=%ld idle_cpu_ms_%s=%.3f ", p.name.c_str(),
+                    median(p.startupMs), p.name.c_str(), median(p.peakKb), p.name.c_str(),
+                    p.idleCpuMs);
+    std::printf("idle_cpu_ms_floor=%.3f\n", floorIdle);
     xcb_disconnect(x);
     return 0;
 }
