@@ -1,11 +1,17 @@
 // Start-up, memory and idle cost of whole programs on an X server: spawns
 // each program in turn, times it from the spawn to the mapping of its
-// window, then reads its peak resident memory one second later.
+// window, and its CPU time until then, then reads its peak resident memory
+// one second later. The CPU time is the program's own work, which the
+// machine's other load disturbs less than the wall time.
 //   bench_startup RUNS IDLE_SECONDS IDLE_FLOOR NAME=PROGRAM...
 // Every round runs each program once, starting from a different one each
 // time; the last round also measures each program's idle cost. IDLE_FLOOR is
 // measured once more, for its idle cost only. Prints, for every NAME,
-// startup_ms_NAME= rss_kb_NAME= idle_cpu_ms_NAME=, then idle_cpu_ms_floor=.
+// startup_ms_NAME= startup_cpu_ms_NAME= rss_kb_NAME= idle_cpu_ms_NAME=
+// (medians), then idle_cpu_ms_floor=, then for every NAME after the first
+// startup_ratio_NAME= startup_cpu_ratio_NAME= rss_ratio_NAME=: the median
+// over the rounds of the first program's value over NAME's in the same
+// round, which cancels the machine's slower and faster spells.
 
 #include <xcb/xcb.h>
 
@@ -13,6 +19,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <poll.h>
 #include <signal.h>
@@ -29,15 +36,16 @@ using Clock = std::chrono::steady_clock;
 
 struct Run {
     double startupMs = 0;
+    double startupCpuMs = 0; // the program's own CPU time until then
     long peakKb = 0;
     double idleCpuMs = -1;
 };
 
 struct Program {
     std::string name, path;
-    std::vector<double> startupMs;
+    std::vector<double> startupMs, startupCpuMs;
     std::vector<long> peakKb;
-    double idleCpuMs;
+    double idleCpuMs = -1;
 };
 
 long peakResidentKb(pid_t pid)
@@ -50,13 +58,19 @@ long peakResidentKb(pid_t pid)
     return -1;
 }
 
-// CPU time in nanoseconds, from the scheduler's own accounting.
+// CPU time in nanoseconds of all the program's threads, from the
+// scheduler's own accounting.
 double cpuNs(pid_t pid)
 {
-    std::ifstream schedstat("/proc/" + std::to_string(pid) + "/schedstat");
-    double ns = -1;
-    schedstat >> ns;
-    return ns;
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    double total = 0;
+    for (const auto& task : std::filesystem::directory_iterator(tasks)) {
+        std::ifstream schedstat(task.path() / "schedstat");
+        double ns = 0;
+        schedstat >> ns;
+        total += ns;
+    }
+    return total;
 }
 
 bool waitForMap(xcb_connection_t* x, Clock::time_point deadline)
@@ -90,6 +104,7 @@ Run measure(xcb_connection_t* x, const char* program, int idleSeconds)
         std::exit(1);
     }
     run.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    run.startupCpuMs = cpuNs(pid) / 1e6;
     std::this_thread::sleep_for(std::chrono::seconds(1));
     run.peakKb = peakResidentKb(pid);
     if (idleSeconds > 0) {
@@ -127,7 +142,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "bench_startup: %s is not NAME=PROGRAM\n", argv[i]);
             return 2;
         }
-        programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, -1});
+        programs.push_back({arg.substr(0, eq), arg.substr(eq + 1), {}, {}, {}, -1});
     }
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(x)) {
@@ -147,6 +162,7 @@ int main(int argc, char* argv[])
             const bool idleRun = i == runs - 1;
             const Run r = measure(x, p.path.c_str(), idleRun ? idleSeconds : 0);
             p.startupMs.push_back(r.startupMs);
+            p.startupCpuMs.push_back(r.startupCpuMs);
             p.peakKb.push_back(r.peakKb);
             if (idleRun)
                 p.idleCpuMs = r.idleCpuMs;
@@ -154,10 +170,24 @@ int main(int argc, char* argv[])
     }
     const double floorIdle = measure(x, argv[3], idleSeconds).idleCpuMs;
     for (const Program& p : programs)
-        std::printf("startup_ms_%s=%.1f rss_kb_%s=%ld idle_cpu_ms_%s=%.3f ", p.name.c_str(),
-                    median(p.startupMs), p.name.c_str(), median(p.peakKb), p.name.c_str(),
-                    p.idleCpuMs);
-    std::printf("idle_cpu_ms_floor=%.3f\n", floorIdle);
+        std::printf("startup_ms_%s=%.1f startup_cpu_ms_%s=%.1f rss_kb_%s=%ld idle_cpu_ms_%s=%.3f ",
+                    p.name.c_str(), median(p.startupMs), p.name.c_str(), median(p.startupCpuMs),
+                    p.name.c_str(), median(p.peakKb), p.name.c_str(), p.idleCpuMs);
+    std::printf("idle_cpu_ms_floor=%.3f", floorIdle);
+    const Program& subject = programs.front();
+    for (std::size_t k = 1; k < n; ++k) {
+        const Program& p = programs[k];
+        std::vector<double> startup, cpu, rss;
+        for (std::size_t i = 0; i < p.startupMs.size(); ++i) {
+            startup.push_back(subject.startupMs[i] / p.startupMs[i]);
+            cpu.push_back(subject.startupCpuMs[i] / p.startupCpuMs[i]);
+            rss.push_back(double(subject.peakKb[i]) / double(p.peakKb[i]));
+        }
+        std::printf(" startup_ratio_%s=%.3f startup_cpu_ratio_%s=%.3f rss_ratio_%s=%.3f",
+                    p.name.c_str(), median(startup), p.name.c_str(), median(cpu), p.name.c_str(),
+                    median(rss));
+    }
+    std::printf("\n");
     xcb_disconnect(x);
     return 0;
 }
