@@ -12,7 +12,7 @@
 # two measured in the same round.
 set -euo pipefail
 cd "$(dirname "$0")"
-runs=21 idle=5 flights=7 core_time=1 build=""
+runs=51 idle=5 flights=7 core_time=1 build=""
 while [ $# -gt 0 ]; do
     case "$1" in
     --quick) runs=2 idle=1 flights=1 core_time=0.01 ;;

@@ -1,11 +1,13 @@
 // Start-up, memory and idle cost of whole programs on an X server: spawns
 // each program in turn, times it from the spawn to the mapping of its
-// window, and its CPU time until then, then reads its peak resident memory
-// one second later. The CPU time is the program's own work, which the
-// machine's other load disturbs less than the wall time.
+// window, and its CPU time until then. The CPU time is the program's own
+// work, which the machine's other load disturbs less than the wall time.
 //   bench_startup RUNS IDLE_SECONDS IDLE_FLOOR NAME=PROGRAM...
 // Every round runs each program once, starting from a different one each
-// time; the last round also measures each program's idle cost. IDLE_FLOOR is
+// time. The first few rounds (memory rounds) also read each program's peak
+// resident memory one second after the mapping, which varies little; the
+// first one then measures its idle cost too. The other rounds end each
+// program at once, so that many rounds fit in the time. IDLE_FLOOR is
 // measured once more, for its idle cost only. Prints, for every NAME,
 // startup_ms_NAME= startup_cpu_ms_NAME= rss_kb_NAME= idle_cpu_ms_NAME=
 // (medians), then idle_cpu_ms_floor=, then for every NAME after the first
@@ -90,7 +92,9 @@ bool waitForMap(xcb_connection_t* x, Clock::time_point deadline)
     return false;
 }
 
-Run measure(xcb_connection_t* x, const char* program, int idleSeconds)
+constexpr int memoryRounds = 5;
+
+Run measure(xcb_connection_t* x, const char* program, bool memory, int idleSeconds)
 {
     Run run;
     const auto start = Clock::now();
@@ -105,8 +109,10 @@ Run measure(xcb_connection_t* x, const char* program, int idleSeconds)
     }
     run.startupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     run.startupCpuMs = cpuNs(pid) / 1e6;
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    run.peakKb = peakResidentKb(pid);
+    if (memory || idleSeconds > 0) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        run.peakKb = peakResidentKb(pid);
+    }
     if (idleSeconds > 0) {
         const double before = cpuNs(pid);
         std::this_thread::sleep_for(std::chrono::seconds(idleSeconds));
@@ -114,6 +120,8 @@ Run measure(xcb_connection_t* x, const char* program, int idleSeconds)
     }
     kill(pid, SIGTERM);
     waitpid(pid, nullptr, 0);
+    // Let the X server and the window manager finish with the window first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     return run;
 }
 
@@ -159,16 +167,17 @@ int main(int argc, char* argv[])
         // Rotate which goes first, so none always finds warm caches.
         for (std::size_t k = 0; k < n; ++k) {
             Program& p = programs[(std::size_t(i) + k) % n];
-            const bool idleRun = i == runs - 1;
-            const Run r = measure(x, p.path.c_str(), idleRun ? idleSeconds : 0);
+            const bool memory = i < memoryRounds;
+            const Run r = measure(x, p.path.c_str(), memory, i == 0 ? idleSeconds : 0);
             p.startupMs.push_back(r.startupMs);
             p.startupCpuMs.push_back(r.startupCpuMs);
-            p.peakKb.push_back(r.peakKb);
-            if (idleRun)
+            if (memory)
+                p.peakKb.push_back(r.peakKb);
+            if (i == 0)
                 p.idleCpuMs = r.idleCpuMs;
         }
     }
-    const double floorIdle = measure(x, argv[3], idleSeconds).idleCpuMs;
+    const double floorIdle = measure(x, argv[3], false, idleSeconds).idleCpuMs;
     for (const Program& p : programs)
         std::printf("startup_ms_%s=%.1f startup_cpu_ms_%s=%.1f rss_kb_%s=%ld idle_cpu_ms_%s=%.3f ",
                     p.name.c_str(), median(p.startupMs), p.name.c_str(), median(p.startupCpuMs),
@@ -181,8 +190,9 @@ int main(int argc, char* argv[])
         for (std::size_t i = 0; i < p.startupMs.size(); ++i) {
             startup.push_back(subject.startupMs[i] / p.startupMs[i]);
             cpu.push_back(subject.startupCpuMs[i] / p.startupCpuMs[i]);
-            rss.push_back(double(subject.peakKb[i]) / double(p.peakKb[i]));
         }
+        for (std::size_t i = 0; i < p.peakKb.size(); ++i)
+            rss.push_back(double(subject.peakKb[i]) / double(p.peakKb[i]));
         std::printf(" startup_ratio_%s=%.3f startup_cpu_ratio_%s=%.3f rss_ratio_%s=%.3f",
                     p.name.c_str(), median(startup), p.name.c_str(), median(cpu), p.name.c_str(),
                     median(rss));
