@@ -1,0 +1,73 @@
+#include "stock.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+constexpr int boxStep = 24; // pixels between the boxes of one row
+
+QLineEdit* boxes(QWidget* client, int left, int top, int count, int width = 19)
+{
+    QLineEdit* first = nullptr;
+    for (int i = 0; i < count; ++i) {
+        auto* box = new QLineEdit(client);
+        box->setGeometry(left + boxStep * i, top, width, 28);
+        if (!first)
+            first = box;
+    }
+    return first;
+}
+
+void label(QWidget* client, const char* text, int left, int top, int width, int height)
+{
+    (new QLabel(QString::fromUtf8(text), client))->setGeometry(left, top, width, height);
+}
+
+void button(QWidget* client, const char* text, int left, int top, int width, int height)
+{
+    (new QPushButton(QString::fromUtf8(text), client))->setGeometry(left, top, width, height);
+}
+
+void picture(QWidget* client, const QPixmap& pixmap, int left, int top)
+{
+    auto* p = new QLabel(client);
+    p->setPixmap(pixmap);
+    p->setGeometry(left, top, 32, 32);
+}
+
+} // namespace
+
+QLineEdit* buildStockControls(QWidget* client)
+{
+    label(client, "Carattere da codificare", 45, 40, 97, 33);
+    QLineEdit* first = boxes(client, 200, 40, 1);
+    label(client, "Codice Attribuito", 45, 88, 105, 33);
+    label(client, "Codice ridondante", 45, 136, 105, 33);
+    label(client, "Codifica Hamming", 45, 184, 105, 33);
+    boxes(client, 200, 96, 7);
+    boxes(client, 200, 144, 11);
+    boxes(client, 200, 192, 11);
+    button(client, "Codifica", 480, 32, 105, 25);
+    button(client, "Nuovo", 480, 80, 105, 25);
+    (new QGroupBox(client))->setGeometry(40, 248, 689, 25);
+    boxes(client, 64, 384, 11);
+    boxes(client, 488, 384, 11);
+    button(client, "Spedisci", 144, 304, 120, 22);
+    boxes(client, 152, 480, 4);
+    button(client, "Verifica errori", 360, 304, 120, 22);
+    boxes(client, 416, 480, 1, 29);
+    label(client, "Posizione errore (binario)", 136, 520, 117, 13);
+    label(client, "Posizione errore (decimale)", 360, 520, 153, 17);
+    label(client, "Codeword da trasmettere", 128, 360, 118, 13);
+    QPixmap computer(32, 32);
+    computer.fill(Qt::gray);
+    picture(client, computer, 176, 424);
+    picture(client, computer, 608, 424);
+    label(client, "Codeword ricevuto", 576, 360, 89, 13);
+    button(client, "Correggi", 592, 304, 120, 22);
+    return first;
+}
