@@ -28,7 +28,8 @@ QWidget* makeClient(QWidget* window) {
     client->setObjectName(QStringLiteral("client"));
     client->setAutoFillBackground(true);
     colori::coloraSfondo(client, colori::facciaPulsante);
-    client->setFont(fontOf(FontKind::Form)); // the form's own font; every control has its own
+    // Set before the controls are made, so that they start from it.
+    client->setFont(fontOf(FontKind::Box, faceFamily()));
     return client;
 }
 

@@ -6,6 +6,9 @@
 #include "twips.h"
 #include "volo.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -215,8 +218,10 @@ void describe(const Control& row, int index, QWidget* w) {
     if (row.fore) colori::coloraTesto(w, *row.fore);
 }
 
-void place(const Control& row, int index, QWidget* w, double scale, const QPixmap& computer) {
-    w->setFont(fontOf(row.font, scale));
+void place(const Control& row, int index, QWidget* w, double scale, const QPixmap& computer,
+           const QString& family) {
+    if (row.font != Box) // the boxes take theirs from the client area
+        w->setFont(fontOf(row.font, family, scale));
     w->move(pixels(row.left + arrayStep * index, scale), pixels(row.top, scale));
     if (row.kind == Picture) static_cast<QLabel*>(w)->setPixmap(computer);
     const int width = pixels(row.width, scale), height = pixels(row.height, scale);
@@ -242,15 +247,21 @@ QPixmap computerAt(double scale) {
 
 } // namespace
 
-QFont fontOf(FontKind kind, double scale) {
+QString faceFamily() {
+    const QString wanted = QStringLiteral("MS Sans Serif");
+    // Asking for a missing family costs a search for a stand-in at every size:
+    // the default sans-serif face, already found for the menu bar, serves.
+    return QFontDatabase::hasFamily(wanted) ? wanted : QFontInfo(QApplication::font()).family();
+}
+
+QFont fontOf(FontKind kind, const QString& family, double scale) {
     struct Face {
         qreal points;
         QFont::Weight weight;
     };
-    static constexpr Face faces[] = {
-        {12, QFont::Bold}, {9.75, QFont::Bold}, {8.25, QFont::Normal}, {13.5, QFont::Bold}};
+    static constexpr Face faces[] = {{12, QFont::Bold}, {9.75, QFont::Bold}, {8.25, QFont::Normal}};
     const Face& face = faces[int(kind)];
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(face.points * scale);
     font.setWeight(face.weight);
@@ -284,8 +295,10 @@ void recolourControls(const Controlli& controls) {
 }
 
 void placeControls(const Controlli& controls, double scale) {
+    const QString family = faceFamily();
+    controls.Text1->parentWidget()->setFont(fontOf(Box, family, scale));
     const QPixmap computer = computerAt(scale);
     for (const Control& row : table)
         forEachOf(controls, row,
-                  [&](QWidget* w, int index) { place(row, index, w, scale, computer); });
+                  [&](QWidget* w, int index) { place(row, index, w, scale, computer, family); });
 }

@@ -14,7 +14,7 @@
 class QWidget;
 
 enum class Kind { Label, TextBox, Button, Frame, Picture, Image };
-enum class FontKind { Box, Heading, Small, Form };
+enum class FontKind { Box, Heading, Small };
 enum class Sizing { Fixed, Wrap, ToCaption };
 
 // Where a row's control goes in Controlli: a single control, or the boxes of
@@ -40,15 +40,17 @@ struct Control {
 
 inline constexpr int arrayStep = 360; // twips between the boxes of one row
 
-// "MS Sans Serif", or a sans-serif face where it is not installed, at the
-// layout's scale.
-QFont fontOf(FontKind kind, double scale = 1.0);
+// "MS Sans Serif", or the default sans-serif face where it is not installed.
+QString faceFamily();
+
+// A control font in that family, at the layout's scale.
+QFont fontOf(FontKind kind, const QString& family, double scale = 1.0);
 
 // The object name of box i of a control array: "Text6(3)".
 QString arrayName(const char* name, int index);
 
 // Creates every control of the table on the client area, in tab order, and
-// places it at 1:1.
+// places it at 1:1. The client area's font is the boxes' own: they inherit it.
 Controlli buildControls(QWidget* client);
 
 // Makes the fixed text colours readable again on the backgrounds the

@@ -94,8 +94,8 @@ int main(int argc, char* argv[])
         if (!std::strcmp(step, "font")) {
             measureFont(QApplication::font());
         } else if (!std::strcmp(step, "fonts")) {
-            for (auto kind : {FontKind::Box, FontKind::Heading, FontKind::Small, FontKind::Form})
-                measureFont(fontOf(kind));
+            for (auto kind : {FontKind::Box, FontKind::Heading, FontKind::Small})
+                measureFont(fontOf(kind, faceFamily()));
         } else if (!std::strcmp(step, "xpm")) {
             QPixmap(QStringLiteral(":/assets/computer.xpm")).toImage();
         } else if (!std::strcmp(step, "xpmformat")) {

@@ -6,6 +6,8 @@
 #include "recording_services.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -141,7 +143,11 @@ void TestLayout::everyControl() {
         QCOMPARE(w->size(), e.place.size());
 
     const QFont f = w->font();
-    QCOMPARE(f.family(), QStringLiteral("MS Sans Serif"));
+    // "MS Sans Serif" where it is installed, else the default sans-serif face.
+    const QString standIn = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                ? QStringLiteral("MS Sans Serif")
+                                : QFontInfo(QApplication::font()).family();
+    QCOMPARE(QFontInfo(f).family(), standIn);
     QCOMPARE(f.styleHint(), QFont::SansSerif);
     QVERIFY(!f.italic() && !f.underline() && !f.strikeOut());
     const qreal size[] = {12, 9.75, 8.25};

@@ -200,10 +200,11 @@ void TestZoom::demonstrationAtALargeZoom() {
 // A font with a larger line spacing than DejaVu Sans needs more than the
 // listed 495 twips for two lines: the heading grows, short of the next row.
 void TestZoom::headingsGrowForATallerFont() {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Noto Sans"));
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont(QStringLiteral("Noto Sans"), 9)); // the desktop's default face
     RecordingServices services;
     Form1 form(services);
-    QFont::removeSubstitutions(QStringLiteral("MS Sans Serif"));
+    QApplication::setFont(before);
     const Controlli& c = form.contesto().controlli;
     QCOMPARE(QFontInfo(c.Label1->font()).family(), QStringLiteral("Noto Sans"));
     const std::pair<QLabel*, QWidget*> below[] = {
