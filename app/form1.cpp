@@ -8,6 +8,7 @@
 #include "twips.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -38,14 +39,16 @@ QWidget* makeClient(QWidget* window) {
 Form1::Form1(Services& services) : contesto_{{}, {}, services} {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
-    // The computer picture, as in menus: title bars and task switchers show it.
-    setWindowIcon(QIcon(QStringLiteral(":/assets/computer.xpm")));
+
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     QWidget* client = makeClient(this);
     setCentralWidget(client);
     contesto_.controlli = buildControls(client);
+    // The computer picture, as in menus: title bars and task switchers show
+    // it. Taken from the sender's box, so it is read only once.
+    setWindowIcon(QIcon(contesto_.controlli.Picture1->pixmap()));
     buildMenu();
 
     auto* timer = new QTimer(this);
