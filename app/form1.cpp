@@ -5,11 +5,14 @@
 #include "colori.h"
 #include "comandi.h"
 #include "layout.h"
+#include "maximizedwindow.h"
 #include "twips.h"
+#include "windowfit.h"
 
 #include <QAction>
-#include <QLabel>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -37,6 +40,10 @@ QWidget* makeClient(QWidget* window) {
 } // namespace
 
 Form1::Form1(Services& services) : contesto_{{}, {}, services} {
+    if (QGuiApplication::platformName() == QLatin1String("wayland"))
+        maximized_ = new MaximizedWindow(*this);
+    else
+        fit_ = new WindowFit(*this);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
 
@@ -109,6 +116,10 @@ void Form1::showAtScale() {
 
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        if (fit_) fit_->windowChanged();
+        if (maximized_) maximized_->stateChanged();
+    }
     if (event->type() != QEvent::PaletteChange) return;
     // The window hears of the change before its controls take it on.
     QMetaObject::invokeMethod(
@@ -136,35 +147,29 @@ void Form1::wheelEvent(QWheelEvent* event) {
     showAtScale();
 }
 
+// On Wayland the compositor decides the size: the window is only kept
+// maximized there. On X11 it is maximized, or fills the work area, at a size
+// of its own.
 void Form1::showAtStart() {
-    fillWorkArea_ = true;
-    fitToWorkArea();
-    show();
+    if (maximized_)
+        maximized_->show();
+    else
+        fit_->show();
 }
 
 void Form1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    fitToWorkArea();
+    if (fit_) fit_->windowChanged();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    fitToWorkArea();
+    if (fit_) fit_->windowChanged();
     zoom_.setArea(centralWidget()->size(), QSize(pixels(layoutWidth), pixels(layoutHeight)));
     showAtScale();
 }
 
-// Fills the work area as a maximized window would, at a fixed size, so that
-// no window manager offers resizing or maximizing. The frame's thickness is
-// known only once the window manager has framed the window, so this runs
-// again whenever it may have changed.
-void Form1::fitToWorkArea() {
-    if (!fillWorkArea_) return;
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (fittedFrame_ == frame) return;
-    fittedFrame_ = frame;
-    const QRect area = screen()->availableGeometry();
-    setFixedSize(area.width() - frame.left() - frame.right(),
-                 area.height() - frame.top() - frame.bottom());
-    move(area.topLeft());
+void Form1::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (fit_) fit_->windowChanged();
 }

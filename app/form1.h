@@ -4,11 +4,10 @@
 #include "zoom.h"
 
 #include <QMainWindow>
-#include <QMargins>
 
-#include <optional>
-
+class MaximizedWindow;
 class Services;
+class WindowFit;
 
 // The one window: built from the layout table, wired to the handlers.
 class Form1 final : public QMainWindow {
@@ -19,8 +18,10 @@ class Form1 final : public QMainWindow {
     // What the handlers work on; tests and benchmarks drive it too.
     Contesto& contesto() { return contesto_; }
 
-    // Shows the window filling the screen's work area, at a size that the
-    // user can neither change nor maximize.
+    // Shows the window maximized, or filling the screen's work area where the
+    // window manager cannot keep it maximized, at a size that the user cannot
+    // change; whatever the window manager or the screen does to it, it comes
+    // back to that.
     void showAtStart();
 
     // The scale at which the layout is shown: 1 is 15 twips a pixel.
@@ -30,19 +31,19 @@ class Form1 final : public QMainWindow {
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
     void buildMenu();
     void buildZoomKeys();
     void connectHandlers();
-    void fitToWorkArea();
     void showAtScale();
 
     Contesto contesto_;
     Zoom zoom_;
     double shownScale_ = 1;
-    int wheelAngle_ = 0; // eighths of a degree not yet turned into a zoom step
-    bool fillWorkArea_ = false;
-    std::optional<QMargins> fittedFrame_;
+    int wheelAngle_ = 0;                   // eighths of a degree not yet turned into a zoom step
+    WindowFit* fit_ = nullptr;             // on X11
+    MaximizedWindow* maximized_ = nullptr; // on Wayland
 };

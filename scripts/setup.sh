@@ -10,7 +10,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # toolkit's own Italian texts.
 packages=(
     g++ make cmake pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
     qt6-qpa-plugins qt6-translations-l10n
     fonts-dejavu-core
 )
@@ -19,11 +19,14 @@ packages=(
 # font whose lines are taller than DejaVu's (Noto Sans) for the headings.
 test_packages=(
     xvfb xauth openbox x11-utils
-    libxcb1-dev libbenchmark-dev
+    libbenchmark-dev
     desktop-file-utils appstream dpkg-dev file lintian
     fonts-noto-core
     weston xwayland qt6-wayland
+    xfwm4 xfce4-panel metacity fluxbox icewm xdotool wmctrl dbus-daemon x11-xserver-utils
 )
+# The whole list of desktops beyond the suite's light set.
+desktop_packages=(mutter kwin-x11 kwin-style-breeze)
 # The fuzz targets: clang with libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
 # Release builds of the benchmarks need nothing more.
