@@ -83,6 +83,8 @@ else
     echo "lintian not installed: the package is not judged by it"
 fi
 dpkg-deb -c "$deb" 2>/dev/null
-dpkg-deb -f "$deb" Package Version Depends 2>/dev/null
+# On Wayland desktops without XWayland the window opens through Qt's plugin.
+check "package recommends the Wayland platform plugin" bash -c "dpkg-deb -f '$deb' Recommends | grep -qE '(^|, )qt6-wayland( |,|$)'"
+dpkg-deb -f "$deb" Package Version Depends Recommends 2>/dev/null
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
