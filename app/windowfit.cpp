@@ -124,7 +124,10 @@ constexpr int maximizeRemaps = 3;
 constexpr int withdrawPollMs = 20;
 // Corrections in a row that do not settle the window; then it waits for the
 // next change from outside rather than fight a window manager that refuses.
+// A look after this long a quiet spell answers a new change from outside,
+// which gets a fresh set of corrections.
 constexpr int correctionLimit = 6;
+constexpr int quietMs = 500;
 
 // How often to look whether the window manager rolled the window up: Qt
 // tells nothing of it.
@@ -195,6 +198,8 @@ QRect WindowFit::workArea() const {
 }
 
 void WindowFit::check() {
+    if (lastCheck_.isValid() && lastCheck_.elapsed() > quietMs) attempts_ = 0;
+    lastCheck_.restart();
     if (finishRemap()) return;
     if (!window_.isVisible() || window_.isMinimized() || workArea().isEmpty()) return;
     const QRect area = workArea();

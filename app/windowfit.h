@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -60,6 +61,7 @@ class WindowFit final : public QObject {
     QPointer<QScreen> screen_;
     Mode mode_ = Mode::Starting;
     int attempts_ = 0;
+    QElapsedTimer lastCheck_; // since the last look, to tell a new change from outside
     QSize clientSize_;
     struct Remap {
         Qt::WindowState state;
