@@ -44,6 +44,15 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services} {
         maximized_ = new MaximizedWindow(*this);
     else
         fit_ = new WindowFit(*this);
+    if (fit_) {
+        // The layout follows the size the window settles on, not the sizes
+        // it passes through while the window manager places it.
+        connect(fit_, &WindowFit::modeChanged, this, [this] {
+            settling_ = false;
+            fitLayout();
+        });
+        connect(fit_, &WindowFit::clientSizeChanged, this, [this] { fitLayout(); });
+    }
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
 
@@ -151,10 +160,12 @@ void Form1::wheelEvent(QWheelEvent* event) {
 // maximized there. On X11 it is maximized, or fills the work area, at a size
 // of its own.
 void Form1::showAtStart() {
-    if (maximized_)
+    if (maximized_) {
         maximized_->show();
-    else
-        fit_->show();
+        return;
+    }
+    settling_ = true;
+    fit_->show();
 }
 
 void Form1::moveEvent(QMoveEvent* event) {
@@ -165,6 +176,10 @@ void Form1::moveEvent(QMoveEvent* event) {
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (fit_) fit_->windowChanged();
+    if (!settling_) fitLayout();
+}
+
+void Form1::fitLayout() {
     zoom_.setArea(centralWidget()->size(), QSize(pixels(layoutWidth), pixels(layoutHeight)));
     showAtScale();
 }

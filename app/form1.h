@@ -39,6 +39,7 @@ class Form1 final : public QMainWindow {
     void buildZoomKeys();
     void connectHandlers();
     void showAtScale();
+    void fitLayout();
 
     Contesto contesto_;
     Zoom zoom_;
@@ -46,4 +47,5 @@ class Form1 final : public QMainWindow {
     int wheelAngle_ = 0;                   // eighths of a degree not yet turned into a zoom step
     WindowFit* fit_ = nullptr;             // on X11
     MaximizedWindow* maximized_ = nullptr; // on Wayland
+    bool settling_ = false;                // placed by the window manager for the first time
 };
