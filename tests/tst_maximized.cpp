@@ -103,7 +103,8 @@ void TestMaximized::staysMaximized() {
         QTRY_COMPARE(handle->windowStates(), Qt::WindowMaximized);
         QVERIFY(compositorCaughtUp());
         QCOMPARE(handle->windowStates(), Qt::WindowMaximized);
-        QCOMPARE(window_->frameGeometry().size(), maximized_);
+        // The widget takes on the maximized size once Qt has handled it.
+        QTRY_COMPARE(window_->frameGeometry().size(), maximized_);
     }
 }
 
