@@ -16,11 +16,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <QWheelEvent>
-#include <QWindow>
 
 namespace {
 

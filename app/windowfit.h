@@ -35,12 +35,9 @@ class WindowFit final : public QObject {
     void show();
     void windowChanged();
 
-    Mode mode() const { return mode_; }
-    // The size of the window inside its frame, menu bar included, once it
-    // has settled; empty before.
-    QSize clientSize() const { return clientSize_; }
-
   signals:
+    // The size of the window inside its frame, menu bar included, each time
+    // it settles on a new one.
     void clientSizeChanged(QSize size);
     void modeChanged(WindowFit::Mode mode);
 

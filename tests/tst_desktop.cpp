@@ -27,6 +27,11 @@ constexpr int refitMs = 1000;
 // How long a window manager may take to carry out an action.
 constexpr int actionMs = 5000;
 
+// "x,y wxh", as xwininfo gives a place.
+QString placeText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 } // namespace
 
 class TestDesktop : public QObject {
@@ -72,15 +77,8 @@ QString TestDesktop::notWhole() const {
     if (windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("SHADED")))
         return QStringLiteral("rolled up to the title bar");
     if (!area.contains(f.geometry))
-        return QStringLiteral("frame %1,%2 %3x%4 outside the work area %5,%6 %7x%8")
-            .arg(f.geometry.x())
-            .arg(f.geometry.y())
-            .arg(f.geometry.width())
-            .arg(f.geometry.height())
-            .arg(area.x())
-            .arg(area.y())
-            .arg(area.width())
-            .arg(area.height());
+        return QStringLiteral("frame %1 outside the work area %2")
+            .arg(placeText(f.geometry), placeText(area));
     // Maximized or filling: the frame covers the work area, save for the
     // rounding of a scaled size.
     // The frame window itself is on the screen, save where it holds
@@ -120,28 +118,16 @@ void TestDesktop::record(const QString& step) const {
     actions.remove(QLatin1String("_NET_WM_ACTION_"));
     QFile out(path);
     if (!out.open(QIODevice::Append | QIODevice::Text)) return;
-    out.write(
-        QStringLiteral("%1\t%2x%3\t%4\tstate=[%5]\textents=[%6]\tframe=%7,%8 %9x%10\tarea=%11,%12 "
-                       "%13x%14\t%15\tactions=[%16]\tframe window=%17,%18 %19x%20\n")
-            .arg(step)
-            .arg(root.width())
-            .arg(root.height())
-            .arg(form_->devicePixelRatio())
-            .arg(state, windowProperty(client(), "_NET_FRAME_EXTENTS"))
-            .arg(f.geometry.x())
-            .arg(f.geometry.y())
-            .arg(f.geometry.width())
-            .arg(f.geometry.height())
-            .arg(area.x())
-            .arg(area.y())
-            .arg(area.width())
-            .arg(area.height())
-            .arg(notWhole().isEmpty() ? QStringLiteral("whole") : notWhole(), actions)
-            .arg(window.x())
-            .arg(window.y())
-            .arg(window.width())
-            .arg(window.height())
-            .toUtf8());
+    out.write(QStringLiteral("%1\t%2x%3\t%4\tstate=[%5]\textents=[%6]\tframe=%7\tarea=%8\t%9"
+                             "\tactions=[%10]\tframe window=%11\n")
+                  .arg(step)
+                  .arg(root.width())
+                  .arg(root.height())
+                  .arg(form_->devicePixelRatio())
+                  .arg(state, windowProperty(client(), "_NET_FRAME_EXTENTS"), placeText(f.geometry),
+                       placeText(area), notWhole().isEmpty() ? QStringLiteral("whole") : notWhole(),
+                       actions, placeText(window))
+                  .toUtf8());
 }
 
 // Every control, mapped onto the screen through the place that the X server
