@@ -1,3 +1,4 @@
+#include "environment.h"
 #include "form1.h"
 #include "platformchoice.h"
 #include "qtservices.h"
@@ -6,30 +7,14 @@
 
 #include <QApplication>
 
-#include <cstdio>
-
-namespace {
-
-bool hasDisplay() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-} // namespace
-
 int main(int, char* argv[]) {
-    if (!hasDisplay()) {
-        std::fputs("codifica-hamming: serve un desktop grafico (né DISPLAY né WAYLAND_DISPLAY "
-                   "sono impostati); senza schermo si avvia con: xvfb-run codifica-hamming\n",
-                   stderr);
-        return 1;
-    }
+    const DesktopEnvironment desktop = DesktopEnvironment::ofProcess();
+    if (!desktop.namesADisplay()) failWithoutDisplay();
     // The program takes no command line: the toolkit sees none either.
     int argc = 1;
     char* noArguments[] = {argv[0], nullptr};
-    choosePlatform();
-    StartupFaultGuard startupFaults;
+    choosePlatform(desktop);
+    StartupFaultGuard startupFaults(desktop);
     QApplication app(argc, noArguments);
     startupFaults.release();
     installToolkitTranslations(app);

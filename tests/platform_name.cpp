@@ -7,7 +7,7 @@
 #include <cstdio>
 
 int main(int argc, char* argv[]) {
-    choosePlatform();
+    choosePlatform(DesktopEnvironment::ofProcess());
     QGuiApplication app(argc, argv);
     std::puts(qPrintable(QGuiApplication::platformName()));
     return 0;

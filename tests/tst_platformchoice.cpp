@@ -66,8 +66,9 @@ void TestPlatformChoice::setsTheEnvironment_data() {
     addRows();
 }
 
-// The same table through the process environment, where a variable set empty
-// counts as unset and a platform the user set comes out unchanged.
+// The same table through the process environment as the program reads it,
+// where a variable set empty counts as unset and a platform the user set
+// comes out unchanged.
 void TestPlatformChoice::setsTheEnvironment() {
     QFETCH(QByteArray, qpaPlatform);
     QFETCH(QByteArray, waylandDisplay);
@@ -80,7 +81,7 @@ void TestPlatformChoice::setsTheEnvironment() {
                                                             {"XDG_SESSION_TYPE", sessionType}};
     for (const auto& [name, value] : variables)
         qputenv(name, value);
-    choosePlatform();
+    choosePlatform(DesktopEnvironment::ofProcess());
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), expected.isEmpty() ? qpaPlatform : expected);
 }
 

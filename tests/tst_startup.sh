@@ -52,14 +52,16 @@ done
 cp "$program" "$tmp/bare/"
 printf '[Paths]\nPlugins=%s\n' "$tmp/bare/plugins" >"$tmp/bare/qt.conf"
 bare="$tmp/bare/${program##*/}"
-check "Wayland asked for without its plugin" 1 "manca il modulo di Qt per Wayland; su Wayland si installa con: apt install qt6-wayland" \
+check "Wayland asked for without its plugin" 1 "manca il modulo di Qt per Wayland; per Wayland installare qt6-wayland (apt install qt6-wayland)" \
     "${base[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$bare"
 check "Wayland display without its plugin, no DISPLAY" 1 "manca il modulo di Qt per Wayland, DISPLAY non è impostato" \
     "${base[@]}" WAYLAND_DISPLAY=nessuno "$bare"
 
 # A bogus Wayland display beside a working X11 one: the window opens on X11.
-opens_on_x11() {
-    WAYLAND_DISPLAY=nessuno env -u QT_QPA_PLATFORM "$1" 2>"$2" &
+opens_on_x11() { # program, file for stderr, env arguments...
+    local program="$1" errors="$2"
+    shift 2
+    env "$@" WAYLAND_DISPLAY=nessuno "$program" 2>"$errors" &
     local pid=$! found=1
     for _ in $(seq 400); do
         if xwininfo -root -tree | grep -q '("codifica-hamming"'; then found=0; break; fi
@@ -70,11 +72,22 @@ opens_on_x11() {
     wait "$pid"
     return "$found"
 }
-if "$here/with_desktop.sh" bash -c "$(declare -f opens_on_x11); opens_on_x11 '$program' '$tmp/x11.err'" &&
-    ! grep -q '^codifica-hamming: ' "$tmp/x11.err"; then
+on_x11() { # file for stderr, env arguments...
+    "$here/with_desktop.sh" bash -c "$(declare -f opens_on_x11); opens_on_x11 \"\$@\"" _ "$program" "$@"
+}
+if on_x11 "$tmp/x11.err" -u QT_QPA_PLATFORM && ! grep -q '^codifica-hamming: ' "$tmp/x11.err"; then
     pass "bogus WAYLAND_DISPLAY beside a working DISPLAY opens on X11"
 else
     fail "bogus WAYLAND_DISPLAY beside a working DISPLAY opens on X11: $(cat "$tmp/x11.err")"
+fi
+# Asked for Wayland first, the toolkit warns that it did not start there; that
+# is held back only while the start is in doubt: once the window opens on
+# X11, it is shown.
+if on_x11 "$tmp/wayland-first.err" QT_QPA_PLATFORM='wayland;xcb' &&
+    ! grep -q '^codifica-hamming: ' "$tmp/wayland-first.err" && grep -qi wayland "$tmp/wayland-first.err"; then
+    pass "after a start that succeeds, the Wayland platform's warning reaches stderr"
+else
+    fail "after a start that succeeds, the Wayland platform's warning reaches stderr: '$(cat "$tmp/wayland-first.err")'"
 fi
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,16 +1,8 @@
 #pragma once
 
+#include "environment.h"
+
 #include <QByteArray>
-
-// What the process environment says about the desktop the program starts on.
-struct DesktopEnvironment {
-    QByteArray qpaPlatform;    // QT_QPA_PLATFORM
-    QByteArray waylandDisplay; // WAYLAND_DISPLAY
-    QByteArray display;        // DISPLAY
-    QByteArray sessionType;    // XDG_SESSION_TYPE
-
-    static DesktopEnvironment current();
-};
 
 // The platform plugins to ask Qt for, in order; empty leaves Qt's own choice.
 // On a Wayland desktop that also offers XWayland the window goes through X11:
@@ -21,4 +13,4 @@ struct DesktopEnvironment {
 QByteArray preferredPlatform(const DesktopEnvironment& environment);
 
 // Applies preferredPlatform() to this process; call before QApplication.
-void choosePlatform();
+void choosePlatform(const DesktopEnvironment& environment);

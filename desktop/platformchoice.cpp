@@ -2,11 +2,6 @@
 
 #include <QtGlobal>
 
-DesktopEnvironment DesktopEnvironment::current() {
-    return {qgetenv("QT_QPA_PLATFORM"), qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"),
-            qgetenv("XDG_SESSION_TYPE")};
-}
-
 QByteArray preferredPlatform(const DesktopEnvironment& environment) {
     if (!environment.qpaPlatform.isEmpty() || environment.display.isEmpty()) return {};
     // Qt itself picks Wayland when either of these is there.
@@ -15,7 +10,7 @@ QByteArray preferredPlatform(const DesktopEnvironment& environment) {
     return wayland ? QByteArrayLiteral("xcb;wayland") : QByteArray();
 }
 
-void choosePlatform() {
-    const QByteArray platform = preferredPlatform(DesktopEnvironment::current());
+void choosePlatform(const DesktopEnvironment& environment) {
+    const QByteArray platform = preferredPlatform(environment);
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
