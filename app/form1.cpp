@@ -5,12 +5,10 @@
 #include "colori.h"
 #include "comandi.h"
 #include "layout.h"
-#include "maximizedwindow.h"
 #include "twips.h"
-#include "windowfit.h"
+#include "windowkeeper.h"
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +19,6 @@
 #include <QWheelEvent>
 
 namespace {
-
-constexpr int normalLeft = 195, normalTop = 765; // twips on the screen
 
 // The client area, on the system's button-face colour.
 QWidget* makeClient(QWidget* window) {
@@ -37,20 +33,7 @@ QWidget* makeClient(QWidget* window) {
 
 } // namespace
 
-Form1::Form1(Services& services) : contesto_{{}, {}, services} {
-    if (QGuiApplication::platformName() == QLatin1String("wayland"))
-        maximized_ = new MaximizedWindow(*this);
-    else
-        fit_ = new WindowFit(*this);
-    if (fit_) {
-        // The layout follows the size the window settles on, not the sizes
-        // it passes through while the window manager places it.
-        connect(fit_, &WindowFit::modeChanged, this, [this] {
-            settling_ = false;
-            fitLayout();
-        });
-        connect(fit_, &WindowFit::clientSizeChanged, this, [this] { fitLayout(); });
-    }
+Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new WindowKeeper(*this)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
 
@@ -72,7 +55,6 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services} {
     contesto_.controlli.Timer1 = timer;
 
     resize(pixels(layoutWidth), pixels(layoutHeight) + menuBar()->sizeHint().height());
-    move(pixels(normalLeft), pixels(normalTop));
     contesto_.controlli.Text1->setFocus();
     connectHandlers();
     buildZoomKeys();
@@ -123,10 +105,6 @@ void Form1::showAtScale() {
 
 void Form1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) {
-        if (fit_) fit_->windowChanged();
-        if (maximized_) maximized_->stateChanged();
-    }
     if (event->type() != QEvent::PaletteChange) return;
     // The window hears of the change before its controls take it on.
     QMetaObject::invokeMethod(
@@ -154,35 +132,22 @@ void Form1::wheelEvent(QWheelEvent* event) {
     showAtScale();
 }
 
-// On Wayland the compositor decides the size: the window is only kept
-// maximized there. On X11 it is maximized, or fills the work area, at a size
-// of its own.
 void Form1::showAtStart() {
-    if (maximized_) {
-        maximized_->show();
-        return;
-    }
-    settling_ = true;
-    fit_->show();
+    keeper_->showAtFullSize();
 }
 
 void Form1::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
-    if (fit_) fit_->windowChanged();
+    keeper_->moved();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (fit_) fit_->windowChanged();
-    if (!settling_) fitLayout();
+    keeper_->resized();
+    fitLayout();
 }
 
 void Form1::fitLayout() {
     zoom_.setArea(centralWidget()->size(), QSize(pixels(layoutWidth), pixels(layoutHeight)));
     showAtScale();
-}
-
-void Form1::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (fit_) fit_->windowChanged();
 }

@@ -5,9 +5,8 @@
 
 #include <QMainWindow>
 
-class MaximizedWindow;
 class Services;
-class WindowFit;
+class WindowKeeper;
 
 // The one window: built from the layout table, wired to the handlers.
 class Form1 final : public QMainWindow {
@@ -18,10 +17,8 @@ class Form1 final : public QMainWindow {
     // What the handlers work on; tests and benchmarks drive it too.
     Contesto& contesto() { return contesto_; }
 
-    // Shows the window maximized, or filling the screen's work area where the
-    // window manager cannot keep it maximized, at a size that the user cannot
-    // change; whatever the window manager or the screen does to it, it comes
-    // back to that.
+    // Shows the window maximized, filling the screen's work area at a size
+    // that the user cannot change where the platform allows it.
     void showAtStart();
 
     // The scale at which the layout is shown: 1 is 15 twips a pixel.
@@ -31,7 +28,6 @@ class Form1 final : public QMainWindow {
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
   private:
@@ -44,8 +40,6 @@ class Form1 final : public QMainWindow {
     Contesto contesto_;
     Zoom zoom_;
     double shownScale_ = 1;
-    int wheelAngle_ = 0;                   // eighths of a degree not yet turned into a zoom step
-    WindowFit* fit_ = nullptr;             // on X11
-    MaximizedWindow* maximized_ = nullptr; // on Wayland
-    bool settling_ = false;                // placed by the window manager for the first time
+    int wheelAngle_ = 0; // eighths of a degree not yet turned into a zoom step
+    WindowKeeper* keeper_;
 };

@@ -2,9 +2,15 @@
 // What the X server and the window manager report about a window, read with
 // the desktop's own tools (xwininfo, xprop), in the screen's pixels.
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QWindow>
@@ -93,5 +99,91 @@ inline QRect workArea() {
     if (n.size() >= 4) return QRect(n[0], n[1], n[2], n[3]);
     return QRect(QPoint(0, 0), rootSize());
 }
+
+// Changes the size of the screen as a new resolution would (Xvfb offers
+// only its first size as a mode: this one is added).
+inline bool setScreenSize(QSize size) {
+    const QString output =
+        run(QStringLiteral("xrandr"), {}).section(u'\n', 1, 1).section(u' ', 0, 0);
+    const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    const QString w = QString::number(size.width()), h = QString::number(size.height());
+    const auto xrandr = [](const QStringList& arguments) {
+        QProcess p;
+        p.start(QStringLiteral("xrandr"), arguments);
+        return p.waitForFinished(10000) && p.exitCode() == 0;
+    };
+    return xrandr(
+               {QStringLiteral("--newmode"), name, QStringLiteral("60"), w, w, w, w, h, h, h, h}) &&
+           xrandr({QStringLiteral("--addmode"), output, name}) &&
+           xrandr({QStringLiteral("--output"), output, QStringLiteral("--mode"), name});
+}
+
+// What a screen reader hears of a window of this process: whether it is the
+// active one, and which objects hold the focus.
+struct Heard {
+    bool active = false;
+    QStringList focused;
+    QString error;
+};
+
+// Asks the accessibility bus (tests/atspi_probe.py) while this process goes
+// on answering it.
+inline Heard hearFocus(qint64 pid, const QString& title) {
+    QProcess probe;
+    QSignalSpy finished(&probe, &QProcess::finished);
+    probe.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral(ATSPI_PROBE), QString::number(pid), title});
+    if (!finished.wait(20000)) return {false, {}, QStringLiteral("the probe did not answer")};
+    const QJsonObject said = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
+    Heard heard;
+    heard.active = said.value(QLatin1String("active")).toBool();
+    for (const QJsonValue& name : said.value(QLatin1String("focused")).toArray())
+        heard.focused << name.toString();
+    heard.error = said.value(QLatin1String("error")).toString();
+    if (said.isEmpty()) heard.error = QString::fromLocal8Bit(probe.readAllStandardError());
+    return heard;
+}
+
+// Watches what the X server does to a window's structure (xev), to count
+// how often it is unmapped. A property change of the watch's own marks
+// where it starts and where it ends, so no event in between is missed.
+class StructureWatch {
+  public:
+    explicit StructureWatch(WId window) : window_(window) {
+        xev_.start(QStringLiteral("xev"), {QStringLiteral("-id"), hex(window),
+                                           QStringLiteral("-event"), QStringLiteral("structure"),
+                                           QStringLiteral("-event"), QStringLiteral("property")});
+        mark();
+    }
+    ~StructureWatch() {
+        xev_.kill();
+        xev_.waitForFinished(5000);
+    }
+    int unmaps() {
+        mark();
+        return int(seen_.count(QLatin1String("UnmapNotify")));
+    }
+
+  private:
+    // Each mark has a property of its own: its change is the last event
+    // before the mark returns.
+    void mark() {
+        const QString name = QStringLiteral("HAMMING_WATCH_%1").arg(++marks_);
+        const QDeadlineTimer deadline(10000);
+        while (!deadline.hasExpired()) {
+            run(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), hex(window_), QStringLiteral("-f"), name,
+                 QStringLiteral("32c"), QStringLiteral("-set"), name, QStringLiteral("1")});
+            xev_.waitForReadyRead(200);
+            seen_ += QString::fromLocal8Bit(xev_.readAllStandardOutput());
+            if (seen_.contains(QStringLiteral("(%1)").arg(name))) return;
+        }
+    }
+
+    WId window_;
+    QProcess xev_;
+    QString seen_;
+    int marks_ = 0;
+};
 
 } // namespace desktop

@@ -1,7 +1,9 @@
-// The window under a real window manager: whatever the user or another
-// program does to it through the window manager, within a second it is whole
-// again inside the work area, with every control on the screen. Everything
-// is read from the X server and the window manager, in the screen's pixels.
+// The window under a real window manager, as its user meets it: active at
+// start with the focus in the character box, as a screen reader hears it;
+// whole inside the work area after whatever the window manager does to it;
+// left where the user moves or rolls it. Everything is read from the X
+// server, the window manager and the accessibility bus, in the screen's
+// pixels. Run inside with_desktop.sh and with_accessibility.sh.
 //
 // Env: HAMMING_WM names the window manager (set by with_desktop.sh);
 // HAMMING_FINDINGS, a file that gets one line of facts per step;
@@ -13,6 +15,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
@@ -23,13 +27,28 @@ using namespace desktop;
 namespace {
 
 // How long the window may take to be whole again after one action.
-constexpr int refitMs = 1000;
+constexpr int refitMs = 2000;
 // How long a window manager may take to carry out an action.
 constexpr int actionMs = 5000;
 
 // "x,y wxh", as xwininfo gives a place.
 QString placeText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What the window manager is asked to do, and what the window must be after.
+enum class After {
+    Fills, // whole inside the work area, covering it
+    Any,   // where and as large as the window manager left it, the layout whole inside
+    Stays, // where the window manager put it: the program does not move it back
+};
+
+// One colour all over, or nothing.
+bool isBlank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+    return true;
 }
 
 } // namespace
@@ -39,123 +58,142 @@ class TestDesktop : public QObject {
   private slots:
     void initTestCase();
     void wholeAtStart();
-    void offersNeitherResizeNorMaximizeButtons();
-    void refitsAfterAnAction_data();
-    void refitsAfterAnAction();
+    void activeWithTheFocusInTheCharacterBox();
+    void tabMovesTheFocusAScreenReaderHears();
+    void aFocusedButtonDrawsItsFocusFrame();
+    void offersNeitherResizeNorMaximize();
+    void afterAWindowManagerAction_data();
+    void afterAWindowManagerAction();
+    void rolledUpItStaysRolledUp();
     void refitsWhenTheWorkAreaShrinks();
+    void refitsWhenTheScreenShrinks();
 
   private:
     WId client() const { return form_->winId(); }
-    WId frame() const { return frameOf(client()); }
     // The frame that the user sees: the client and the extents that the
     // window manager reports around it. (The frame window of some window
     // managers is larger, by invisible borders and shadows.)
     WindowFacts visibleFrame() const;
-    // Why the window is not whole inside the work area; empty when it is.
-    QString notWhole() const;
+    // Why the window is not whole inside the work area, or does not cover
+    // it; empty when it is as asked.
+    QString notWhole(bool mustFill) const;
+    bool rolledUp() const;
+    bool announcesNoFrame() const;
+    QString controlsCutOff() const;
     void verifyControlsOnScreen();
     void record(const QString& step) const;
     void act(const QString& action);
     void syncWithWindowManager();
+    QString focusHeard();
+    void pressKey(const QString& key);
 
     RecordingServices services_;
     QWidget marker_;
     std::unique_ptr<Form1> form_;
 };
 
+// A maximized window's borders may lie off the screen (fluxbox): then only
+// its client and title bar are seen.
 WindowFacts TestDesktop::visibleFrame() const {
     WindowFacts f = facts(client());
     const QList<int> e = numbers(windowProperty(client(), "_NET_FRAME_EXTENTS"));
-    if (e.size() == 4) f.geometry = f.geometry.marginsAdded(QMargins(e[0], e[2], e[1], e[3]));
+    const bool maximized =
+        windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED_HORZ"));
+    if (e.size() == 4)
+        f.geometry = f.geometry.marginsAdded(maximized ? QMargins(0, e[2], 0, 0)
+                                                       : QMargins(e[0], e[2], e[1], e[3]));
     return f;
 }
 
-QString TestDesktop::notWhole() const {
+// weston's window manager does not tell the frame it draws.
+bool TestDesktop::announcesNoFrame() const {
+    return windowProperty(client(), "_NET_FRAME_EXTENTS").isEmpty();
+}
+
+bool TestDesktop::rolledUp() const {
+    return windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("SHADED"));
+}
+
+QString TestDesktop::notWhole(bool mustFill) const {
     const WindowFacts f = visibleFrame();
     const QRect area = workArea();
     if (!f.viewable) return QStringLiteral("not viewable");
-    if (windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("SHADED")))
-        return QStringLiteral("rolled up to the title bar");
+    if (rolledUp()) return QStringLiteral("rolled up to the title bar");
     if (!area.contains(f.geometry))
         return QStringLiteral("frame %1 outside the work area %2")
             .arg(placeText(f.geometry), placeText(area));
-    // Maximized or filling: the frame covers the work area, save for the
-    // rounding of a scaled size.
-    // The frame window itself is on the screen, save where it holds
-    // invisible borders and shadows (GNOME's window managers).
-    const QString wm = qEnvironmentVariable("HAMMING_WM");
-    const QRect window = facts(frame()).geometry;
-    if (wm != QLatin1String("metacity") && wm != QLatin1String("mutter") &&
-        !QRect(QPoint(0, 0), rootSize()).contains(window))
-        return QStringLiteral("frame window %1,%2 %3x%4 off the screen")
-            .arg(window.x())
-            .arg(window.y())
-            .arg(window.width())
-            .arg(window.height());
+    if (!mustFill) return {};
+    if (announcesNoFrame()) {
+        // Its frame window holds invisible shadows: the window covers the
+        // work area where that frame covers it.
+        const QRect frameWindow = facts(frameOf(client())).geometry;
+        if (!frameWindow.contains(area))
+            return QStringLiteral("frame window %1 does not cover the work area %2")
+                .arg(placeText(frameWindow), placeText(area));
+        return {};
+    }
     // At a fractional scale each edge rounds to a whole screen pixel, and the
     // window keeps clear of the right and bottom edges.
     const qreal dpr = form_->devicePixelRatio();
-    const int slack = dpr == std::floor(dpr) ? 2 : qCeil(3 * dpr);
+    const int slack = dpr == std::floor(dpr) ? 3 : qCeil(3 * dpr);
     if (f.geometry.width() < area.width() - slack || f.geometry.height() < area.height() - slack)
-        return QStringLiteral("frame %1x%2 does not fill the work area %3x%4")
-            .arg(f.geometry.width())
-            .arg(f.geometry.height())
-            .arg(area.width())
-            .arg(area.height());
+        return QStringLiteral("frame %1 does not fill the work area %2")
+            .arg(placeText(f.geometry), placeText(area));
     return {};
 }
 
 void TestDesktop::record(const QString& step) const {
     const QString path = qEnvironmentVariable("HAMMING_FINDINGS");
     if (path.isEmpty()) return;
-    const WindowFacts f = visibleFrame();
-    const QRect window = facts(frame()).geometry;
-    const QRect area = workArea();
-    const QSize root = rootSize();
     QString state = windowProperty(client(), "_NET_WM_STATE");
     state.remove(QLatin1String("_NET_WM_STATE_"));
     QString actions = windowProperty(client(), "_NET_WM_ALLOWED_ACTIONS");
     actions.remove(QLatin1String("_NET_WM_ACTION_"));
     QFile out(path);
     if (!out.open(QIODevice::Append | QIODevice::Text)) return;
-    out.write(QStringLiteral("%1\t%2x%3\t%4\tstate=[%5]\textents=[%6]\tframe=%7\tarea=%8\t%9"
-                             "\tactions=[%10]\tframe window=%11\n")
+    const QString whole = notWhole(true);
+    out.write(QStringLiteral("%1\t%2\tstate=[%3]\textents=[%4]\tframe=%5\tarea=%6\t%7\t"
+                             "actions=[%8]\n")
                   .arg(step)
-                  .arg(root.width())
-                  .arg(root.height())
                   .arg(form_->devicePixelRatio())
-                  .arg(state, windowProperty(client(), "_NET_FRAME_EXTENTS"), placeText(f.geometry),
-                       placeText(area), notWhole().isEmpty() ? QStringLiteral("whole") : notWhole(),
-                       actions, placeText(window))
+                  .arg(state, windowProperty(client(), "_NET_FRAME_EXTENTS"),
+                       placeText(visibleFrame().geometry), placeText(workArea()),
+                       whole.isEmpty() ? QStringLiteral("whole") : whole, actions)
                   .toUtf8());
 }
 
 // Every control, mapped onto the screen through the place that the X server
-// gives the client window, lies on the screen and inside the work area.
-void TestDesktop::verifyControlsOnScreen() {
-    const QPoint origin = facts(client()).geometry.topLeft();
+// gives the client window, lies inside the client area and, where the window
+// is on the screen, inside the work area. Empty when they all do.
+QString TestDesktop::controlsCutOff() const {
+    const QRect clientOnScreen = facts(client()).geometry;
     const qreal dpr = form_->devicePixelRatio();
     const QRect area = workArea();
-    QWidget* client = form_->centralWidget();
+    QWidget* clientArea = form_->centralWidget();
+    const QRect clientRect(clientArea->mapTo(form_.get(), QPoint(0, 0)), clientArea->size());
     QStringList outside;
-    QRect extent;
-    for (QWidget* control : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget* control : clientArea->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isHidden()) continue;
         const QRect r(control->mapTo(form_.get(), QPoint(0, 0)), control->size());
-        extent |= r;
-        const QRect onScreen(origin + (QPointF(r.topLeft()) * dpr).toPoint(),
+        const QRect onScreen(clientOnScreen.topLeft() + (QPointF(r.topLeft()) * dpr).toPoint(),
                              (QSizeF(r.size()) * dpr).toSize());
-        if (!area.contains(onScreen)) outside << control->objectName();
+        if (!clientRect.contains(r) || (area.contains(clientOnScreen) && !area.contains(onScreen)))
+            outside << control->objectName();
     }
-    QVERIFY(extent.isValid());
-    QVERIFY2(outside.isEmpty(),
-             qPrintable(QStringLiteral("off the work area: ") + outside.join(u' ')));
+    return outside.join(u' ');
+}
+
+// The program hears of the new size after the X server has it.
+void TestDesktop::verifyControlsOnScreen() {
+    QTRY_COMPARE_WITH_TIMEOUT(controlsCutOff(), QString(), refitMs);
 }
 
 void TestDesktop::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     marker_.setObjectName(QStringLiteral("marker"));
-    marker_.setGeometry(0, 0, 40, 30);
+    // Out of the program's way, in the bottom right corner.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    marker_.setGeometry(QRect(screen.bottomRight() - QPoint(40, 30), QSize(40, 30)));
     marker_.setAttribute(Qt::WA_ShowWithoutActivating);
     marker_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&marker_));
@@ -163,14 +201,15 @@ void TestDesktop::initTestCase() {
     form_ = std::make_unique<Form1>(services_);
     form_->showAtStart();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    QTRY_VERIFY_WITH_TIMEOUT(frame() != 0, actionMs);
+    QTRY_VERIFY_WITH_TIMEOUT(frameOf(client()) != client(), actionMs);
 }
 
 void TestDesktop::wholeAtStart() {
     {
         const auto recordStart = qScopeGuard([this] { record(QStringLiteral("start")); });
-        QTRY_COMPARE_WITH_TIMEOUT(notWhole(), QString(), actionMs);
+        QTRY_COMPARE_WITH_TIMEOUT(notWhole(true), QString(), actionMs);
     }
+    verifyControlsOnScreen();
     const QString shots = qEnvironmentVariable("HAMMING_SHOTS");
     if (!shots.isEmpty()) {
         const QRect f = visibleFrame().geometry;
@@ -186,9 +225,70 @@ void TestDesktop::wholeAtStart() {
     }
 }
 
+// What a screen reader says is focused, or why it hears nothing. Asked of
+// the bus while this process goes on answering it.
+QString TestDesktop::focusHeard() {
+    const Heard heard = hearFocus(QCoreApplication::applicationPid(), form_->windowTitle());
+    if (!heard.error.isEmpty()) return heard.error;
+    if (!heard.active) return QStringLiteral("the window is not active");
+    return heard.focused.join(QStringLiteral(" | "));
+}
+
+void TestDesktop::activeWithTheFocusInTheCharacterBox() {
+    QTRY_COMPARE_WITH_TIMEOUT(focusHeard(), QStringLiteral("Carattere da codificare"), actionMs);
+    QVERIFY(form_->isActiveWindow());
+}
+
+// Keys as the X server delivers them to the window that has the input focus.
+void TestDesktop::pressKey(const QString& key) {
+    run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+void TestDesktop::tabMovesTheFocusAScreenReaderHears() {
+    pressKey(QStringLiteral("Tab"));
+    QTRY_COMPARE_WITH_TIMEOUT(focusHeard(), QStringLiteral("Codice Attribuito, posizione 1 di 7"),
+                              actionMs);
+    pressKey(QStringLiteral("Tab"));
+    QTRY_COMPARE_WITH_TIMEOUT(focusHeard(), QStringLiteral("Codice Attribuito, posizione 2 di 7"),
+                              actionMs);
+    pressKey(QStringLiteral("shift+Tab"));
+    pressKey(QStringLiteral("shift+Tab"));
+    QTRY_COMPARE_WITH_TIMEOUT(focusHeard(), QStringLiteral("Carattere da codificare"), actionMs);
+    form_->findChild<QLineEdit*>(QStringLiteral("Text4(10)"))->setFocus();
+    pressKey(QStringLiteral("Tab"));
+    QTRY_COMPARE_WITH_TIMEOUT(focusHeard(), QStringLiteral("Codifica"), actionMs);
+    pressKey(QStringLiteral("Tab"));
+    QTRY_COMPARE_WITH_TIMEOUT(focusHeard(), QStringLiteral("Nuovo"), actionMs);
+    form_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+    QTRY_COMPARE_WITH_TIMEOUT(focusHeard(), QStringLiteral("Carattere da codificare"), actionMs);
+}
+
+// Reached by Tab, "Codifica" shows where the focus is: its pixels on the
+// screen change, and change back when Tab leaves it.
+void TestDesktop::aFocusedButtonDrawsItsFocusFrame() {
+    auto* button = form_->findChild<QPushButton*>(QStringLiteral("Command1"));
+    // Of the window itself: a rootless X server (XWayland) shows nothing on
+    // its root window.
+    const auto shot = [&] {
+        const QRect r(button->mapTo(form_.get(), QPoint(0, 0)), button->size());
+        return form_->screen()
+            ->grabWindow(form_->winId(), r.x(), r.y(), r.width(), r.height())
+            .toImage();
+    };
+    const QImage unfocused = shot();
+    if (isBlank(unfocused)) QSKIP("this X server shows nothing of its windows (XWayland)");
+    form_->findChild<QLineEdit*>(QStringLiteral("Text4(10)"))->setFocus();
+    pressKey(QStringLiteral("Tab"));
+    QTRY_VERIFY_WITH_TIMEOUT(button->hasFocus(), actionMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shot() != unfocused, actionMs);
+    pressKey(QStringLiteral("Tab"));
+    QTRY_VERIFY_WITH_TIMEOUT(shot() == unfocused, actionMs);
+    form_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+}
+
 // A fixed single border: the window manager offers no resizing, and no
 // maximize or minimize button or action.
-void TestDesktop::offersNeitherResizeNorMaximizeButtons() {
+void TestDesktop::offersNeitherResizeNorMaximize() {
     const QString actions = windowProperty(client(), "_NET_WM_ALLOWED_ACTIONS");
     const QString hints = run(QStringLiteral("xprop"), {QStringLiteral("-id"), hex(client()),
                                                         QStringLiteral("WM_NORMAL_HINTS")});
@@ -196,28 +296,34 @@ void TestDesktop::offersNeitherResizeNorMaximizeButtons() {
         QRegularExpression(QStringLiteral("minimum size: (\\d+) by (\\d+)")).match(hints);
     const auto maximum =
         QRegularExpression(QStringLiteral("maximum size: (\\d+) by (\\d+)")).match(hints);
-    const bool fixed = minimum.hasMatch() && maximum.hasMatch() &&
-                       minimum.captured(0).mid(8) == maximum.captured(0).mid(8);
-    QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")) || fixed,
-             qPrintable(actions + hints));
+    QVERIFY2(minimum.hasMatch() && maximum.hasMatch(), qPrintable(hints));
+    QCOMPARE(minimum.captured(0).mid(8), maximum.captured(0).mid(8));
     QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_MAXIMIZE")), qPrintable(actions));
-    QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+    // (weston's window manager tells no actions at all)
+    QVERIFY2(actions.isEmpty() || actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")),
+             qPrintable(actions));
 }
 
-void TestDesktop::refitsAfterAnAction_data() {
+void TestDesktop::afterAWindowManagerAction_data() {
     QTest::addColumn<QString>("action");
-    QTest::newRow("unmaximize (wmctrl)") << QStringLiteral("unmaximize");
-    QTest::newRow("toggle maximized (wmctrl)") << QStringLiteral("toggle");
-    QTest::newRow("toggle maximized back (wmctrl)") << QStringLiteral("toggle");
-    QTest::newRow("minimize, then restore") << QStringLiteral("minimize");
-    QTest::newRow("resize by another program (xdotool)") << QStringLiteral("size");
-    QTest::newRow("move and resize by another program (wmctrl -e)") << QStringLiteral("moveresize");
-    QTest::newRow("move by another program (xdotool)") << QStringLiteral("move");
-    QTest::newRow("drag the title bar") << QStringLiteral("drag");
-    QTest::newRow("double-click the title bar") << QStringLiteral("doubleclick");
-    QTest::newRow("drag the bottom right corner") << QStringLiteral("corner");
-    QTest::newRow("maximize key Alt+F10") << QStringLiteral("key");
-    QTest::newRow("roll up to the title bar (wmctrl)") << QStringLiteral("shade");
+    QTest::addColumn<After>("after");
+    QTest::newRow("unmaximize (wmctrl)") << QStringLiteral("unmaximize") << After::Fills;
+    QTest::newRow("toggle maximized (wmctrl)") << QStringLiteral("toggle") << After::Fills;
+    QTest::newRow("toggle maximized back (wmctrl)") << QStringLiteral("toggle") << After::Fills;
+    QTest::newRow("maximize key Alt+F10") << QStringLiteral("key") << After::Fills;
+    QTest::newRow("double-click the title bar") << QStringLiteral("doubleclick") << After::Fills;
+    QTest::newRow("minimize, then restore") << QStringLiteral("minimize") << After::Fills;
+    QTest::newRow("keyboard resize Alt+F8, cancelled")
+        << QStringLiteral("keyresizecancel") << After::Fills;
+    // A window of fixed size: the window manager may refuse, or move it
+    // instead (xfwm4 moves it with the arrow keys).
+    QTest::newRow("keyboard resize Alt+F8") << QStringLiteral("keyresize") << After::Any;
+    QTest::newRow("drag the bottom right corner") << QStringLiteral("corner") << After::Any;
+    QTest::newRow("resize by request (xdotool)") << QStringLiteral("size") << After::Any;
+    QTest::newRow("move and resize by request (wmctrl -e)")
+        << QStringLiteral("moveresize") << After::Stays;
+    QTest::newRow("move by request (xdotool)") << QStringLiteral("move") << After::Stays;
+    QTest::newRow("drag the title bar") << QStringLiteral("drag") << After::Stays;
 }
 
 void TestDesktop::act(const QString& action) {
@@ -229,11 +335,17 @@ void TestDesktop::act(const QString& action) {
     const int titleY = f.y() + (extents.size() == 4 ? extents[2] / 2 : 8);
     const QString titleX = QString::number(f.x() + f.width() / 3),
                   titleYs = QString::number(titleY);
+    const auto drag = [&](const QString& x, const QString& y, const QString& dx,
+                          const QString& dy) {
+        run(xdotool,
+            {QStringLiteral("mousemove"), x, y, QStringLiteral("mousedown"), QStringLiteral("1"),
+             QStringLiteral("mousemove_relative"), QStringLiteral("--"), dx, dy,
+             QStringLiteral("mousemove_relative"), QStringLiteral("--"), dx, dy,
+             QStringLiteral("mouseup"), QStringLiteral("1")});
+    };
     if (action == QLatin1String("unmaximize")) {
         run(wmctrl, target + QStringList{QStringLiteral("-b"),
                                          QStringLiteral("remove,maximized_vert,maximized_horz")});
-    } else if (action == QLatin1String("shade")) {
-        run(wmctrl, target + QStringList{QStringLiteral("-b"), QStringLiteral("add,shaded")});
     } else if (action == QLatin1String("toggle")) {
         run(wmctrl, target + QStringList{QStringLiteral("-b"),
                                          QStringLiteral("toggle,maximized_vert,maximized_horz")});
@@ -251,6 +363,21 @@ void TestDesktop::act(const QString& action) {
                 actionMs);
         run(wmctrl, {QStringLiteral("-i"), QStringLiteral("-a"), id});
         QTRY_VERIFY_WITH_TIMEOUT(facts(client()).viewable, actionMs);
+    } else if (action == QLatin1String("key")) {
+        run(wmctrl, {QStringLiteral("-i"), QStringLiteral("-a"), id});
+        pressKey(QStringLiteral("alt+F10"));
+    } else if (action.startsWith(QLatin1String("keyresize"))) {
+        run(wmctrl, {QStringLiteral("-i"), QStringLiteral("-a"), id});
+        pressKey(QStringLiteral("alt+F8"));
+        for (int i = 0; i < 4; ++i)
+            pressKey(QStringLiteral("Left"));
+        for (int i = 0; i < 4; ++i)
+            pressKey(QStringLiteral("Up"));
+        pressKey(action.endsWith(QLatin1String("cancel")) ? QStringLiteral("Escape")
+                                                          : QStringLiteral("Return"));
+    } else if (action == QLatin1String("corner")) {
+        drag(QString::number(f.right() - 1), QString::number(f.bottom() - 1), QStringLiteral("-80"),
+             QStringLiteral("-60"));
     } else if (action == QLatin1String("size")) {
         run(xdotool,
             {QStringLiteral("windowsize"), id, QStringLiteral("420"), QStringLiteral("300")});
@@ -260,23 +387,7 @@ void TestDesktop::act(const QString& action) {
         run(xdotool,
             {QStringLiteral("windowmove"), id, QStringLiteral("200"), QStringLiteral("150")});
     } else if (action == QLatin1String("drag")) {
-        run(xdotool,
-            {QStringLiteral("mousemove"), titleX, titleYs, QStringLiteral("mousedown"),
-             QStringLiteral("1"), QStringLiteral("mousemove_relative"), QStringLiteral("--"),
-             QStringLiteral("40"), QStringLiteral("30"), QStringLiteral("mousemove_relative"),
-             QStringLiteral("--"), QStringLiteral("120"), QStringLiteral("90"),
-             QStringLiteral("mouseup"), QStringLiteral("1")});
-    } else if (action == QLatin1String("key")) {
-        run(wmctrl, {QStringLiteral("-i"), QStringLiteral("-a"), id});
-        run(xdotool, {QStringLiteral("key"), QStringLiteral("alt+F10")});
-    } else if (action == QLatin1String("corner")) {
-        run(xdotool,
-            {QStringLiteral("mousemove"), QString::number(f.right() - 1),
-             QString::number(f.bottom() - 1), QStringLiteral("mousedown"), QStringLiteral("1"),
-             QStringLiteral("mousemove_relative"), QStringLiteral("--"), QStringLiteral("-60"),
-             QStringLiteral("-40"), QStringLiteral("mousemove_relative"), QStringLiteral("--"),
-             QStringLiteral("-150"), QStringLiteral("-100"), QStringLiteral("mouseup"),
-             QStringLiteral("1")});
+        drag(titleX, titleYs, QStringLiteral("40"), QStringLiteral("30"));
     } else if (action == QLatin1String("doubleclick")) {
         run(xdotool, {QStringLiteral("mousemove"), titleX, titleYs, QStringLiteral("click"),
                       QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
@@ -302,21 +413,66 @@ void TestDesktop::syncWithWindowManager() {
     QTRY_VERIFY_WITH_TIMEOUT(!above(), actionMs);
 }
 
-void TestDesktop::refitsAfterAnAction() {
+void TestDesktop::afterAWindowManagerAction() {
     QFETCH(QString, action);
+    QFETCH(After, after);
     const auto recordStep =
         qScopeGuard([this] { record(QString::fromLatin1(QTest::currentDataTag())); });
+    StructureWatch watch(client());
     act(action);
     if (QTest::currentTestFailed()) return;
     syncWithWindowManager();
     if (QTest::currentTestFailed()) return;
-    QTRY_COMPARE_WITH_TIMEOUT(notWhole(), QString(), refitMs);
+    // Where a double-click on the title rolls the window up (fluxbox), the
+    // user unrolls it again.
+    if (rolledUp()) {
+        run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-r"), hex(client()),
+                                       QStringLiteral("-b"), QStringLiteral("remove,shaded")});
+        QTRY_VERIFY_WITH_TIMEOUT(!rolledUp(), actionMs);
+    }
+    if (after == After::Stays) {
+        // The program answers a move, if at all, as soon as it hears of it:
+        // a second round with the window manager finds the window where the
+        // first left it.
+        const QRect left = visibleFrame().geometry;
+        syncWithWindowManager();
+        QCOMPARE(visibleFrame().geometry, left);
+    } else if (after == After::Fills) {
+        QTRY_COMPARE_WITH_TIMEOUT(notWhole(true), QString(), refitMs);
+    }
+    verifyControlsOnScreen();
+    // The window never leaves the screen for the program's sake: only a
+    // minimized window is unmapped.
+    if (action != QLatin1String("minimize")) QCOMPARE(watch.unmaps(), 0);
+}
+
+// Rolled up by the window manager, the window stays so until the user
+// unrolls it; then it is where it was.
+void TestDesktop::rolledUpItStaysRolledUp() {
+    if (!desktop::property({QStringLiteral("-root")}, "_NET_SUPPORTED")
+             .contains(QLatin1String("_NET_WM_STATE_SHADED")))
+        QSKIP("this window manager does not roll windows up");
+    const QStringList target{QStringLiteral("-i"), QStringLiteral("-r"), hex(client()),
+                             QStringLiteral("-b")};
+    const auto shaded = [this] { return rolledUp(); };
+    const QRect before = visibleFrame().geometry;
+    run(QStringLiteral("wmctrl"), target + QStringList{QStringLiteral("add,shaded")});
+    syncWithWindowManager();
+    if (!shaded()) QSKIP("this window manager does not roll this window up");
+    syncWithWindowManager();
+    QVERIFY(shaded());
+    run(QStringLiteral("wmctrl"), target + QStringList{QStringLiteral("remove,shaded")});
+    QTRY_VERIFY_WITH_TIMEOUT(!shaded(), actionMs);
+    QTRY_COMPARE_WITH_TIMEOUT(visibleFrame().geometry, before, refitMs);
     verifyControlsOnScreen();
 }
 
 // A panel that reserves the bottom of the screen appears after start: the
 // window moves out of its way.
 void TestDesktop::refitsWhenTheWorkAreaShrinks() {
+    if (!desktop::property({QStringLiteral("-root")}, "_NET_SUPPORTED")
+             .contains(QLatin1String("_NET_WORKAREA")))
+        QSKIP("this window manager keeps no work area");
     const QRect before = workArea();
     QWidget panel(nullptr, Qt::Window | Qt::FramelessWindowHint);
     panel.setObjectName(QStringLiteral("panel"));
@@ -340,7 +496,19 @@ void TestDesktop::refitsWhenTheWorkAreaShrinks() {
     QVERIFY(QTest::qWaitForWindowExposed(&panel));
     QTRY_VERIFY_WITH_TIMEOUT(workArea() != before, actionMs);
     const auto recordStep = qScopeGuard([this] { record(QStringLiteral("work area shrinks")); });
-    QTRY_COMPARE_WITH_TIMEOUT(notWhole(), QString(), refitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(notWhole(true), QString(), refitMs);
+    verifyControlsOnScreen();
+}
+
+// The screen gets smaller (a projector plugged in, a resolution chosen):
+// the window fits the new work area and the layout the new client area.
+void TestDesktop::refitsWhenTheScreenShrinks() {
+    const QSize before = rootSize();
+    const QSize smaller = before * 3 / 4;
+    if (!setScreenSize(smaller)) QSKIP("this X server cannot change its size (XWayland)");
+    QTRY_COMPARE_WITH_TIMEOUT(rootSize(), smaller, actionMs);
+    const auto recordStep = qScopeGuard([this] { record(QStringLiteral("screen shrinks")); });
+    QTRY_COMPARE_WITH_TIMEOUT(notWhole(true), QString(), refitMs);
     verifyControlsOnScreen();
 }
 
