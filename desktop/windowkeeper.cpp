@@ -24,7 +24,7 @@ void WindowKeeper::showAtFullSize() {
     connect(handle, &QWindow::screenChanged, this, &WindowKeeper::followScreen);
     connect(handle, &QWindow::windowStateChanged, this, [this] {
         answering_ = true;
-        keep();
+        resize();
     });
     followScreen(handle->screen());
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
@@ -32,16 +32,14 @@ void WindowKeeper::showAtFullSize() {
         return;
     }
     frame_ = new FrameExtents(*handle);
-    connect(frame_, &FrameExtents::changed, this, &WindowKeeper::keep);
+    connect(frame_, &FrameExtents::changed, this, &WindowKeeper::place);
     // Mapped at a fixed size, so that the window manager frames it as it
     // will stay (openbox draws a resize handle only on a window that has
     // none); smaller than the work area, at its corner: a window as large as
     // the screen is taken for a maximized one by some window managers.
-    if (screen_) {
-        const QRect area = screen_->availableGeometry();
-        window_.setFixedSize(window_.size().boundedTo(area.size() / 2));
-        window_.move(area.topLeft());
-    }
+    const QRect area = handle->screen()->availableGeometry();
+    window_.setFixedSize(window_.size().boundedTo(area.size() / 2));
+    window_.move(area.topLeft());
     window_.show();
 }
 
@@ -50,68 +48,64 @@ void WindowKeeper::showAtFullSize() {
 bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Expose && !managed_ && window_.windowHandle()->isExposed()) {
         managed_ = true;
-        keep();
+        // A window manager that tells nothing of its frame (weston's) is the
+        // only one that can make the window cover the screen.
+        if (frame_ && !frame_->margins())
+            window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+        place();
     }
     return QObject::eventFilter(watched, event);
 }
 
-// A size from the window manager counts when it maximizes; one from the
-// compositor, always: it may restore a window larger than the screen.
+// The size that a window manager gives a maximized window is the only one:
+// no other is offered the user. A compositor may restore a window larger
+// than the screen.
 void WindowKeeper::resized() {
-    if (window_.isMaximized() || !frame_) keep();
+    if (!frame_) {
+        place();
+    } else if (window_.isMaximized()) {
+        window_.setMinimumSize(window_.size());
+        window_.setMaximumSize(window_.size());
+    }
 }
 
 // A window manager that changes the state may tell the place that goes
 // with it only afterwards: the first place after a change of state is part
 // of it. Any later one is the user's.
 void WindowKeeper::moved() {
-    if (std::exchange(answering_, false)) keep();
+    if (std::exchange(answering_, false)) place();
 }
 
 void WindowKeeper::followScreen(QScreen* screen) {
     if (screen_) disconnect(screen_, nullptr, this, nullptr);
     screen_ = screen;
-    if (screen) connect(screen, &QScreen::availableGeometryChanged, this, &WindowKeeper::keep);
-    keep();
+    if (screen) connect(screen, &QScreen::availableGeometryChanged, this, &WindowKeeper::resize);
+    resize();
 }
 
-void WindowKeeper::keep() {
-    if (!managed_ || !screen_ || window_.isMinimized()) return;
-    if (!frame_) {
-        // Restored by the compositor: whole on the screen, at a size of
-        // the window's own.
-        const QRect area = screen_->availableGeometry();
-        if (!window_.isMaximized())
-            window_.resize(window_.size().boundedTo(
-                area.marginsRemoved(window_.windowHandle()->frameMargins()).size()));
-        return;
+// A new state or a new work area: a maximized window is left to the window
+// manager to size again.
+void WindowKeeper::resize() {
+    if (window_.isMaximized() && frame_) {
+        window_.setMinimumSize(QSize());
+        window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    const std::optional<QMargins> frame = frame_->margins();
-    if (window_.isMaximized()) {
-        // Maximized by the window manager: the size it chose is the only one.
-        if (coversWorkArea(frame.value_or(window_.windowHandle()->frameMargins()))) {
-            window_.setMinimumSize(window_.size());
-            window_.setMaximumSize(window_.size());
-        }
-    } else if (frame) {
-        fill(*frame);
-    } else {
-        // A window manager that tells nothing of its frame (weston's) is the
-        // only one that can make the window cover the screen.
-        window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-    }
+    place();
 }
 
-bool WindowKeeper::coversWorkArea(QMargins frame) const {
+void WindowKeeper::place() {
+    if (!managed_ || !screen_ || window_.isMinimized() || window_.isMaximized()) return;
     const QRect area = screen_->availableGeometry();
-    const QRect outside = window_.geometry().marginsAdded(frame);
-    return area.contains(outside) && outside.width() >= area.width() - 1 &&
-           outside.height() >= area.height() - 1;
+    if (!frame_) {
+        window_.resize(window_.size().boundedTo(
+            area.marginsRemoved(window_.windowHandle()->frameMargins()).size()));
+    } else if (const std::optional<QMargins> frame = frame_->margins()) {
+        fill(area, *frame);
+    }
 }
 
 // The window fills the work area as a maximized one would.
-void WindowKeeper::fill(QMargins frame) {
-    const QRect area = screen_->availableGeometry();
+void WindowKeeper::fill(QRect area, QMargins frame) {
     // At a fractional scale a place rounds to the nearest screen pixel: the
     // window keeps one pixel clear at the right and the bottom.
     const qreal dpr = window_.devicePixelRatio();

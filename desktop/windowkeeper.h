@@ -32,9 +32,9 @@ class WindowKeeper final : public QObject {
 
   private:
     void followScreen(QScreen* screen);
-    void keep();
-    bool coversWorkArea(QMargins frame) const;
-    void fill(QMargins frame);
+    void resize();
+    void place();
+    void fill(QRect area, QMargins frame);
 
     QWidget& window_;
     QPointer<QScreen> screen_;

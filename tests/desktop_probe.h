@@ -2,15 +2,10 @@
 // What the X server and the window manager report about a window, read with
 // the desktop's own tools (xwininfo, xprop), in the screen's pixels.
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QString>
 #include <QStringList>
 #include <QWindow>
@@ -116,32 +111,6 @@ inline bool setScreenSize(QSize size) {
                {QStringLiteral("--newmode"), name, QStringLiteral("60"), w, w, w, w, h, h, h, h}) &&
            xrandr({QStringLiteral("--addmode"), output, name}) &&
            xrandr({QStringLiteral("--output"), output, QStringLiteral("--mode"), name});
-}
-
-// What a screen reader hears of a window of this process: whether it is the
-// active one, and which objects hold the focus.
-struct Heard {
-    bool active = false;
-    QStringList focused;
-    QString error;
-};
-
-// Asks the accessibility bus (tests/atspi_probe.py) while this process goes
-// on answering it.
-inline Heard hearFocus(qint64 pid, const QString& title) {
-    QProcess probe;
-    QSignalSpy finished(&probe, &QProcess::finished);
-    probe.start(QStringLiteral("/usr/bin/python3"),
-                {QStringLiteral(ATSPI_PROBE), QString::number(pid), title});
-    if (!finished.wait(20000)) return {false, {}, QStringLiteral("the probe did not answer")};
-    const QJsonObject said = QJsonDocument::fromJson(probe.readAllStandardOutput()).object();
-    Heard heard;
-    heard.active = said.value(QLatin1String("active")).toBool();
-    for (const QJsonValue& name : said.value(QLatin1String("focused")).toArray())
-        heard.focused << name.toString();
-    heard.error = said.value(QLatin1String("error")).toString();
-    if (said.isEmpty()) heard.error = QString::fromLocal8Bit(probe.readAllStandardError());
-    return heard;
 }
 
 // Watches what the X server does to a window's structure (xev), to count

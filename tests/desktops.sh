@@ -1,53 +1,75 @@
 #!/usr/bin/env bash
-# The window under every window manager of the list, at every size of the
-# list, each on a fresh Xvfb server:
+# The window under every window manager and compositor of the list, at every
+# size and scale of the list, each on a fresh server with an accessibility bus:
 #   tests/desktops.sh BUILD_DIR
 # Env: DESKTOPS_JOBS, how many run at once (default: half the cores, at
-# least 1); DESKTOPS_FACTS, a folder that gets each run's facts and a
+# least 1); DESKTOPS_FACTS, a folder that gets each X11 run's facts and a
 # picture of its title bar; DESKTOPS_ONLY, a pattern that picks runs by name.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-program="$1/tests/tst_desktop"
-[ -x "$program" ] || { echo "desktops.sh: no $program; build first" >&2; exit 2; }
+build="$1"
+for program in tst_desktop tst_wayland; do
+    [ -x "$build/tests/$program" ] || { echo "desktops.sh: no $build/tests/$program; build first" >&2; exit 2; }
+done
 jobs="${DESKTOPS_JOBS:-$(( $(nproc) / 2 ))}"
 [ "$jobs" -ge 1 ] || jobs=1
 
-# name | window manager | screen | environment of the program
+# name | how: an X11 window manager, or xwayland:COMPOSITOR, wayland:COMPOSITOR
+#      | screen | environment of the program
 cases=()
+sizes=(1920x1080 1366x768 640x480)
 for wm in openbox xfwm4 xfwm4-panel metacity mutter kwin fluxbox icewm; do
-    cases+=("$wm-1920x1080|$wm|1920x1080x24|" "$wm-1366x768|$wm|1366x768x24|" "$wm-640x480|$wm|640x480x24|")
+    for size in "${sizes[@]}"; do cases+=("$wm-$size|$wm|$size|"); done
+    cases+=("$wm-1366x768-150%|$wm|1366x768|QT_SCALE_FACTOR=1.5"
+        "$wm-1920x1080-200%|$wm|1920x1080|QT_SCALE_FACTOR=2")
 done
-cases+=(
-    "openbox-1366x768-150%|openbox|1366x768x24|QT_SCALE_FACTOR=1.5"
-    "xfwm4-panel-1366x768-150%|xfwm4-panel|1366x768x24|QT_SCALE_FACTOR=1.5"
-    "metacity-1366x768-Xft.dpi144|metacity|1366x768x24|XFT_DPI=144"
-    "kwin-1366x768-150%|kwin|1366x768x24|QT_SCALE_FACTOR=1.5"
-    "openbox-1920x1080-200%|openbox|1920x1080x24|QT_SCALE_FACTOR=2"
-    "mutter-1920x1080-200%|mutter|1920x1080x24|QT_SCALE_FACTOR=2"
-    "fluxbox-1920x1080-200%|fluxbox|1920x1080x24|QT_SCALE_FACTOR=2"
-    "icewm-1920x1080-200%|icewm|1920x1080x24|QT_SCALE_FACTOR=2"
-)
+cases+=("metacity-1366x768-Xft.dpi144|metacity|1366x768|XFT_DPI=144"
+    "openbox-1920x1080-Xft.dpi192|openbox|1920x1080|XFT_DPI=192")
+for compositor in weston mutter kwin; do
+    for way in xwayland wayland; do
+        for size in "${sizes[@]}"; do
+            cases+=("$compositor-$way-$size|$way:$compositor|$size|")
+        done
+        cases+=("$compositor-$way-1366x768-150%|$way:$compositor|1366x768|QT_SCALE_FACTOR=1.5"
+            "$compositor-$way-1920x1080-200%|$way:$compositor|1920x1080|QT_SCALE_FACTOR=2")
+    done
+done
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 run_case() { # index, case line
-    local name wm screen env
-    IFS='|' read -r name wm screen env <<<"$2"
+    local name how size env
+    IFS='|' read -r name how size env <<<"$2"
     local facts=()
     if [ -n "${DESKTOPS_FACTS:-}" ]; then
         mkdir -p "$DESKTOPS_FACTS/$name"
         rm -f "$DESKTOPS_FACTS/$name/facts.tsv"
         facts=(HAMMING_FINDINGS="$DESKTOPS_FACTS/$name/facts.tsv" HAMMING_SHOTS="$DESKTOPS_FACTS/$name")
     fi
+    local harness
+    case "$how" in
+    xwayland:*)
+        harness=(env WAYLAND_SIZE="$size" "$here/with_wayland.sh" --compositor "${how#*:}"
+            "$here/with_accessibility.sh" env QT_QPA_PLATFORM=xcb HAMMING_WM="${how#*:}"
+            "$build/tests/tst_desktop")
+        ;;
+    wayland:*)
+        harness=(env WAYLAND_SIZE="$size" WITH_XWAYLAND=0 "$here/with_wayland.sh" --compositor "${how#*:}"
+            "$here/with_accessibility.sh" env QT_QPA_PLATFORM=wayland "$build/tests/tst_wayland")
+        ;;
+    *)
+        harness=(env XVFB_SCREEN="${size}x24" "$here/with_desktop.sh" --wm "$how"
+            "$here/with_accessibility.sh" "$build/tests/tst_desktop")
+        ;;
+    esac
     # shellcheck disable=SC2086 # env holds var=value words
-    if env XVFB_SCREEN="$screen" "${facts[@]}" $env timeout 180 "$here/with_desktop.sh" --wm "$wm" "$program" \
-        >"$out/$1.log" 2>&1; then
+    if env "${facts[@]}" $env timeout 240 "${harness[@]}" >"$out/$1.log" 2>&1; then
         echo "PASS: $name" >"$out/$1.result"
     else
         echo "exit status $?" >>"$out/$1.log"
         {
             echo "FAIL: $name"
-            grep -A3 -E '^(FAIL!|XPASS)|^with_desktop|^exit status' "$out/$1.log" | head -n 40
+            grep -A3 -E '^(FAIL!|XPASS)|^with_|^exit status' "$out/$1.log" | head -n 40
         } >"$out/$1.result"
     fi
     [ -z "${DESKTOPS_FACTS:-}" ] || cp "$out/$1.log" "$DESKTOPS_FACTS/$name/log.txt"

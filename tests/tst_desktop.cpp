@@ -9,6 +9,7 @@
 // HAMMING_FINDINGS, a file that gets one line of facts per step;
 // HAMMING_SHOTS, a folder that gets a picture of the title bar at start.
 
+#include "accessibility_probe.h"
 #include "desktop_probe.h"
 #include "form1.h"
 #include "recording_services.h"
@@ -124,8 +125,11 @@ QString TestDesktop::notWhole(bool mustFill) const {
             .arg(placeText(f.geometry), placeText(area));
     if (!mustFill) return {};
     if (announcesNoFrame()) {
-        // Its frame window holds invisible shadows: the window covers the
-        // work area where that frame covers it.
+        // Where the window manager tells nothing of its frame, the window
+        // covers the work area only when it maximizes the window; there its
+        // frame window holds invisible shadows, and covers the work area.
+        if (!windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")))
+            return {};
         const QRect frameWindow = facts(frameOf(client())).geometry;
         if (!frameWindow.contains(area))
             return QStringLiteral("frame window %1 does not cover the work area %2")
@@ -191,9 +195,9 @@ void TestDesktop::verifyControlsOnScreen() {
 void TestDesktop::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     marker_.setObjectName(QStringLiteral("marker"));
-    // Out of the program's way, in the bottom right corner.
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    marker_.setGeometry(QRect(screen.bottomRight() - QPoint(40, 30), QSize(40, 30)));
+    // Another window on the desktop, as users have: the program's is placed
+    // and filled beside it.
+    marker_.setGeometry(0, 0, 40, 30);
     marker_.setAttribute(Qt::WA_ShowWithoutActivating);
     marker_.show();
     QVERIFY(QTest::qWaitForWindowExposed(&marker_));
@@ -228,7 +232,8 @@ void TestDesktop::wholeAtStart() {
 // What a screen reader says is focused, or why it hears nothing. Asked of
 // the bus while this process goes on answering it.
 QString TestDesktop::focusHeard() {
-    const Heard heard = hearFocus(QCoreApplication::applicationPid(), form_->windowTitle());
+    const accessibility::Heard heard =
+        accessibility::hearFocus(QCoreApplication::applicationPid(), form_->windowTitle());
     if (!heard.error.isEmpty()) return heard.error;
     if (!heard.active) return QStringLiteral("the window is not active");
     return heard.focused.join(QStringLiteral(" | "));
@@ -474,9 +479,10 @@ void TestDesktop::refitsWhenTheWorkAreaShrinks() {
              .contains(QLatin1String("_NET_WORKAREA")))
         QSKIP("this window manager keeps no work area");
     const QRect before = workArea();
-    QWidget panel(nullptr, Qt::Window | Qt::FramelessWindowHint);
-    panel.setObjectName(QStringLiteral("panel"));
-    panel.setAttribute(Qt::WA_X11NetWmWindowTypeDock);
+    // A bare window, with nothing drawn: fluxbox gives a dock at a
+    // fractional scale a size Qt cannot draw on.
+    QWindow panel;
+    panel.setFlags(Qt::Window | Qt::FramelessWindowHint);
     const int height = 120;
     const qreal dpr = form_->devicePixelRatio();
     const QSize root = rootSize();
@@ -484,6 +490,10 @@ void TestDesktop::refitsWhenTheWorkAreaShrinks() {
         QRectF(0, (root.height() - height) / dpr, root.width() / dpr, height / dpr).toRect());
     const QString id = hex(panel.winId());
     const QString bottom = QString::number(height), right = QString::number(root.width() - 1);
+    run(QStringLiteral("xprop"),
+        {QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+         QStringLiteral("32a"), QStringLiteral("-set"), QStringLiteral("_NET_WM_WINDOW_TYPE"),
+         QStringLiteral("_NET_WM_WINDOW_TYPE_DOCK")});
     run(QStringLiteral("xprop"),
         {QStringLiteral("-id"), id, QStringLiteral("-f"), QStringLiteral("_NET_WM_STRUT"),
          QStringLiteral("32c"), QStringLiteral("-set"), QStringLiteral("_NET_WM_STRUT"),

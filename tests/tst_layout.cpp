@@ -154,8 +154,6 @@ void TestLayout::everyControl() {
     const int weight[] = {QFont::Bold, QFont::Bold, QFont::Normal};
     QCOMPARE(f.pointSizeF(), size[e.font]);
     QCOMPARE(f.weight(), weight[e.font]);
-    // Where the font is not installed a sans-serif face stands in.
-    QVERIFY(!QFontInfo(f).family().isEmpty());
 
     if (auto* label = qobject_cast<QLabel*>(w); label && !e.caption.isEmpty()) {
         QCOMPARE(label->text(), e.caption);

@@ -4,7 +4,7 @@
 // box as a screen reader hears it, and whole, its layout refitted, at
 // whatever size the title bar's buttons leave it.
 
-#include "desktop_probe.h"
+#include "accessibility_probe.h"
 #include "form1.h"
 #include "recording_services.h"
 
@@ -51,7 +51,9 @@ void TestWayland::initTestCase() {
 }
 
 QString TestWayland::notWhole() const {
-    const QSize screen = form_->screen()->geometry().size();
+    // At a scale other than 1:1 the decorations' edges round by a pixel.
+    const int rounding = form_->devicePixelRatio() == 1 ? 0 : 1;
+    const QSize screen = form_->screen()->geometry().size() + QSize(rounding, rounding);
     const QSize frame = form_->frameGeometry().size();
     if (frame.width() > screen.width() || frame.height() > screen.height())
         return QStringLiteral("the window, %1x%2, is larger than the screen")
@@ -71,8 +73,8 @@ void TestWayland::maximizedAtStart() {
 
 void TestWayland::activeWithTheFocusInTheCharacterBox() {
     const auto heard = [this] {
-        const desktop::Heard h =
-            desktop::hearFocus(QCoreApplication::applicationPid(), form_->windowTitle());
+        const accessibility::Heard h =
+            accessibility::hearFocus(QCoreApplication::applicationPid(), form_->windowTitle());
         if (!h.error.isEmpty()) return h.error;
         return h.active ? h.focused.join(QStringLiteral(" | "))
                         : QStringLiteral("the window is not active");

@@ -1,37 +1,17 @@
 // The window on a real X server with a window manager: what a user sees.
 
+#include "desktop_probe.h"
 #include "form1.h"
 #include "freccia.h"
 #include "recording_services.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 namespace {
-
-QString xprop(WId window, const char* property) {
-    QProcess p;
-    p.start(QStringLiteral("xprop"),
-            {QStringLiteral("-id"), QString::number(window), QString::fromLatin1(property)});
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
-// The frame window that the window manager put around the client.
-WId frameOf(WId client) {
-    QProcess p;
-    p.start(QStringLiteral("xwininfo"),
-            {QStringLiteral("-children"), QStringLiteral("-id"), QString::number(client)});
-    p.waitForFinished(10000);
-    const QString out = QString::fromLocal8Bit(p.readAllStandardOutput());
-    const auto match =
-        QRegularExpression(QStringLiteral("Parent window id: (0x[0-9a-f]+)")).match(out);
-    return match.hasMatch() ? WId(match.captured(1).toULongLong(nullptr, 16)) : 0;
-}
 
 bool isBlue(QRgb c) {
     return qBlue(c) > 200 && qRed(c) < 40 && qGreen(c) < 40;
@@ -55,8 +35,7 @@ QRgb pixelOf(QWidget* window, QPoint at) {
 // README's pictures); true when it says nothing.
 bool saveFrameFor(const char* variable, QWidget* window) {
     const QString path = qEnvironmentVariable(variable);
-    if (path.isEmpty())
-        return true;
+    if (path.isEmpty()) return true;
     const QRect frame = window->frameGeometry();
     return window->screen()
         ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
@@ -105,7 +84,7 @@ void TestX11::initTestCase() {
 }
 
 void TestX11::fillsTheWorkAreaAndCannotBeResized() {
-    const QString actions = xprop(form_->winId(), "_NET_WM_ALLOWED_ACTIONS");
+    const QString actions = desktop::windowProperty(form_->winId(), "_NET_WM_ALLOWED_ACTIONS");
     QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
     QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_MOVE")), qPrintable(actions));
     QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
@@ -117,8 +96,8 @@ void TestX11::fillsTheWorkAreaAndCannotBeResized() {
 
 void TestX11::windowManagerOffersNoMaximizeOrMinimizeButton() {
     // _MOTIF_WM_HINTS = flags, functions, decorations, ...
-    const QString hints = xprop(form_->winId(), "_MOTIF_WM_HINTS");
-    const QStringList fields = hints.section(u'=', 1).split(u',');
+    const QString hints = desktop::windowProperty(form_->winId(), "_MOTIF_WM_HINTS");
+    const QStringList fields = hints.split(u',');
     QVERIFY2(fields.size() >= 3, qPrintable(hints));
     bool ok = false;
     const uint functions = fields[1].trimmed().toUInt(&ok, 16);
@@ -131,9 +110,10 @@ void TestX11::windowManagerOffersNoMaximizeOrMinimizeButton() {
     QVERIFY(functions & funcClose);
     QVERIFY(decorations & decorTitle);
     QVERIFY(!(decorations & (decorMinimize | decorMaximize)));
-    QCOMPARE(xprop(form_->winId(), "WM_NAME"),
-             QStringLiteral("WM_NAME(STRING) = \"Codifica Hamming  Quorvane\""));
-    QVERIFY(frameOf(form_->winId()) != 0);
+    QCOMPARE(desktop::windowProperty(form_->winId(), "WM_NAME"),
+             QStringLiteral("\"Codifica Hamming  Quorvane\""));
+    // The window manager framed it: the client is no longer a child of the root.
+    QVERIFY(desktop::frameOf(form_->winId()) != form_->winId());
 }
 
 void TestX11::showsTheComputersAndTheArrow() {

@@ -46,44 +46,59 @@ mkdir -p "$XDG_CONFIG_HOME"
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE
 
 # Inside a session bus of its own, which GNOME's and KDE's compositors want.
-exec dbus-run-session -- bash -s "$compositor" "$xwayland" "$width" "$height" "$tmp" "$@" <<'SESSION'
+dbus-run-session -- bash -s "$compositor" "$xwayland" "$width" "$height" "$tmp" "$@" <<'SESSION'
 set -euo pipefail
 compositor="$1" xwayland="$2" width="$3" height="$4" tmp="$5"
 shift 5
 host_display="$DISPLAY"
 log="$tmp/compositor.log"
-no_x=()
-case "$compositor" in
-weston)
-    # No panel: the shell draws it some time after start, and it would
-    # change the maximized size under a running test.
-    printf '[shell]\npanel-position=none\n' >"$tmp/weston.ini"
-    [ "$xwayland" != 0 ] && no_x=(--xwayland)
-    weston --backend=x11-backend.so --use-pixman --width="$width" --height="$height" \
-        --socket=wayland-0 --idle-time=0 --config="$tmp/weston.ini" "${no_x[@]}" --log="$log" \
-        </dev/null >/dev/null 2>&1 &
-    ;;
-mutter)
-    [ "$xwayland" = 0 ] && no_x=(--no-x11)
-    MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x${height}" \
-        mutter --nested --wayland --wayland-display=wayland-0 "${no_x[@]}" </dev/null >"$log" 2>&1 &
-    ;;
-kwin)
-    # kwin_wayland carries a file capability that a sandbox may refuse to
-    # honour; a copy without it runs the same, under the same name.
-    mkdir "$tmp/kwin"
-    cp "$(command -v kwin_wayland)" "$tmp/kwin/kwin_wayland"
-    # It tells its XWayland display only to the programs it starts.
-    printf '#!/bin/sh\necho "$DISPLAY" >%s/xdisplay\nexec sleep infinity\n' "$tmp" >"$tmp/tell"
-    chmod +x "$tmp/tell"
-    tell=("$tmp/tell")
-    [ "$xwayland" != 0 ] && no_x=(--xwayland)
-    env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$tmp/kwin/kwin_wayland" --x11-display "$host_display" \
-        --socket wayland-0 --width "$width" --height "$height" "${no_x[@]}" "${tell[@]}" \
-        </dev/null >"$log" 2>&1 &
-    ;;
-esac
-compositor_pid=$!
+# Starts the compositor; true once it is ready.
+start_compositor() {
+    : >"$log"
+    rm -f "$tmp/xdisplay"
+    no_x=()
+    case "$compositor" in
+    weston)
+        # No panel: the shell draws it some time after start, and it would
+        # change the maximized size under a running test.
+        printf '[shell]\npanel-position=none\n' >"$tmp/weston.ini"
+        [ "$xwayland" != 0 ] && no_x=(--xwayland)
+        weston --backend=x11-backend.so --use-pixman --width="$width" --height="$height" \
+            --socket=wayland-0 --idle-time=0 --config="$tmp/weston.ini" "${no_x[@]}" --log="$log" \
+            </dev/null >/dev/null 2>&1 &
+        ;;
+    mutter)
+        [ "$xwayland" = 0 ] && no_x=(--no-x11)
+        MUTTER_DEBUG_DUMMY_MODE_SPECS="${width}x${height}" \
+            mutter --nested --wayland --wayland-display=wayland-0 "${no_x[@]}" </dev/null >"$log" 2>&1 &
+        ;;
+    kwin)
+        # kwin_wayland carries a file capability that a sandbox may refuse to
+        # honour; a copy without it runs the same, under the same name.
+        mkdir -p "$tmp/kwin"
+        cp "$(command -v kwin_wayland)" "$tmp/kwin/kwin_wayland"
+        # It tells its XWayland display only to the programs it starts.
+        printf '#!/bin/sh\necho "$DISPLAY" >%s/xdisplay\nexec sleep infinity\n' "$tmp" >"$tmp/tell"
+        chmod +x "$tmp/tell"
+        tell=("$tmp/tell")
+        [ "$xwayland" != 0 ] && no_x=(--xwayland)
+        env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR "$tmp/kwin/kwin_wayland" --x11-display "$host_display" \
+            --socket wayland-0 --width "$width" --height "$height" "${no_x[@]}" "${tell[@]}" \
+            </dev/null >"$log" 2>&1 &
+        ;;
+    esac
+    compositor_pid=$!
+    local _
+    for _ in $(seq 400); do
+        kill -0 "$compositor_pid" 2>/dev/null || return 1
+        if [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && xdisplay=$(new_display); then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+compositor_pid=
 trap 'kill $compositor_pid 2>/dev/null || true' EXIT
 # Ready: the Wayland socket is there, and the compositor has told its X
 # server's display.
@@ -101,14 +116,17 @@ new_display() {
     esac
     [ -n "$found" ] && echo "$found"
 }
+# An X server starting beside it may take the display number it chose
+# (mutter then gives up): it tries again.
 ready=0
-for _ in $(seq 400); do
-    kill -0 "$compositor_pid" 2>/dev/null || break
-    if [ -S "$XDG_RUNTIME_DIR/wayland-0" ] && xdisplay=$(new_display); then
+for _ in 1 2 3; do
+    if start_compositor; then
         ready=1
         break
     fi
-    sleep 0.05
+    kill "$compositor_pid" 2>/dev/null || true
+    wait "$compositor_pid" 2>/dev/null || true
+    rm -f "$XDG_RUNTIME_DIR"/wayland-0*
 done
 if [ "$ready" = 0 ]; then
     echo "with_wayland.sh: $compositor did not start; its log:" >&2
