@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -22,15 +23,31 @@ template <typename Reply> std::unique_ptr<Reply, decltype(&std::free)> owned(Rep
     return {reply, &std::free};
 }
 
+xcb_atom_t atomNamed(xcb_connection_t* c, const char* name) {
+    const auto reply = owned(xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// Whether the window manager lists the atom among the hints it supports.
+bool supported(xcb_connection_t* c, xcb_atom_t atom) {
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto reply = owned(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root, atomNamed(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 0, 4096),
+        nullptr));
+    if (!reply || reply->format != 32) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+    const int count = xcb_get_property_value_length(reply.get()) / 4;
+    return std::find(atoms, atoms + count, atom) != atoms + count;
+}
+
 } // namespace
 
 FrameExtents::FrameExtents(QWindow& window) : QObject(&window), window_(window) {
     xcb_connection_t* c = connection();
     if (!c) return;
-    const char name[] = "_NET_FRAME_EXTENTS";
-    const auto reply = owned(xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr));
-    if (reply) atom_ = reply->atom;
+    atom_ = atomNamed(c, "_NET_FRAME_EXTENTS");
+    announced_ = supported(c, atom_);
     qGuiApp->installNativeEventFilter(this);
 }
 

@@ -9,7 +9,8 @@
 class QWindow;
 
 // The frame that an X11 window manager draws around a window, as it
-// announces it in _NET_FRAME_EXTENTS, each time it changes. Qt keeps the
+// announces it in _NET_FRAME_EXTENTS, each time it changes; and whether it
+// announces it at all, as it lists in _NET_SUPPORTED. Qt keeps the
 // frame it first found: measured, openbox drops the resize handle from a
 // window that gets a fixed size, and fluxbox adds its border when a
 // double-click on the title unmaximizes the window, both without moving
@@ -20,7 +21,10 @@ class FrameExtents final : public QObject, public QAbstractNativeEventFilter {
     explicit FrameExtents(QWindow& window);
     ~FrameExtents() override;
 
-    // In the window's pixels; none where the window manager tells nothing.
+    // Whether the window manager tells its frame at all (weston's does not).
+    bool announced() const { return announced_; }
+
+    // In the window's pixels; none until the window manager has told it.
     std::optional<QMargins> margins() const;
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
@@ -31,5 +35,6 @@ class FrameExtents final : public QObject, public QAbstractNativeEventFilter {
   private:
     QWindow& window_;
     unsigned atom_ = 0;
+    bool announced_ = false;
     std::optional<QMargins> known_;
 };

@@ -50,7 +50,7 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         managed_ = true;
         // A window manager that tells nothing of its frame (weston's) is the
         // only one that can make the window cover the screen.
-        if (frame_ && !frame_->margins())
+        if (frame_ && !frame_->announced())
             window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
         place();
     }

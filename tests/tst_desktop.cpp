@@ -452,7 +452,7 @@ void TestDesktop::afterAWindowManagerAction() {
 }
 
 // Rolled up by the window manager, the window stays so until the user
-// unrolls it; then it is where it was.
+// unrolls it.
 void TestDesktop::rolledUpItStaysRolledUp() {
     if (!desktop::property({QStringLiteral("-root")}, "_NET_SUPPORTED")
              .contains(QLatin1String("_NET_WM_STATE_SHADED")))
@@ -468,7 +468,10 @@ void TestDesktop::rolledUpItStaysRolledUp() {
     QVERIFY(shaded());
     run(QStringLiteral("wmctrl"), target + QStringList{QStringLiteral("remove,shaded")});
     QTRY_VERIFY_WITH_TIMEOUT(!shaded(), actionMs);
-    QTRY_COMPARE_WITH_TIMEOUT(visibleFrame().geometry, before, refitMs);
+    // Where it was, or (mutter tells a rolled-up window iconic, so its
+    // unrolling reads as a restore) filling the work area again.
+    QTRY_VERIFY_WITH_TIMEOUT(visibleFrame().geometry == before || notWhole(true).isEmpty(),
+                             refitMs);
     verifyControlsOnScreen();
 }
 
