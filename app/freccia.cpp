@@ -2,16 +2,40 @@
 
 #include "colori.h"
 #include "twips.h"
+#include "volo.h"
 
+#include <QAccessibleWidget>
 #include <QImage>
 #include <QPainter>
 
+namespace {
+
+// A screen reader meets the arrow as an image, not as an empty filler.
+QAccessibleInterface* accessibleArrow(const QString& className, QObject* object) {
+    if (className != QLatin1String("Freccia") || !object->isWidgetType()) return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+}
+
+QString placeOnThePath(float left) {
+    if (left <= partenzaVolo) return QStringLiteral("accanto al computer che trasmette");
+    if (left >= fineVolo) return QStringLiteral("arrivata al computer che riceve");
+    return QStringLiteral("in viaggio verso il computer che riceve");
+}
+
+} // namespace
+
 Freccia::Freccia(QWidget* parent)
-    : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg")) {}
+    : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg")) {
+    static const bool installed = (QAccessible::installFactory(accessibleArrow), true);
+    Q_UNUSED(installed);
+}
 
 void Freccia::setLeft(float twips) {
     left_ = twips;
     move(pixels(double(twips), scale_), y());
+    // Said again only when it changes, not on every tick of the flight.
+    const QString place = placeOnThePath(twips);
+    if (place != accessibleDescription()) setAccessibleDescription(place);
     update();
 }
 

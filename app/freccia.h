@@ -5,7 +5,8 @@
 
 // Image1: shows the arrow drawing on the window's own surface, with nothing
 // painted around it. Its left edge is kept in twips, single precision, and
-// shown at the layout's scale.
+// shown at the layout's scale. A screen reader meets it as an image whose
+// description tells where it is on its path.
 class Freccia final : public QWidget {
     Q_OBJECT
 
