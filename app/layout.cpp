@@ -209,12 +209,24 @@ QString accessibleName(const Control& row, int index) {
     return QStringLiteral("%1, posizione %2 di %3").arg(caption).arg(index + 1).arg(n);
 }
 
+// The band divides the window: it must stand out from the client area as a
+// graphic does, at 3:1. The style shades the inside of a frame a little
+// (Fusion by 1 to 3 %): what shows keeps 3:1 when the colour is set at this.
+constexpr double bandRatio = 3.2;
+
+void colouredBackground(const Control& row, QWidget* w) {
+    if (row.kind == Frame)
+        colori::coloraRisalto(w, *row.back, bandRatio);
+    else
+        colori::coloraSfondo(w, *row.back);
+}
+
 void describe(const Control& row, int index, QWidget* w) {
     w->setObjectName(countOf(row) == 1 ? QString::fromLatin1(row.name)
                                        : arrayName(row.name, index));
     if (row.kind == TextBox || row.kind == Picture || row.kind == Image)
         w->setAccessibleName(accessibleName(row, index));
-    if (row.back) colori::coloraSfondo(w, *row.back);
+    if (row.back) colouredBackground(row, w);
     if (row.fore) colori::coloraTesto(w, *row.fore);
 }
 
@@ -289,9 +301,12 @@ Controlli buildControls(QWidget* client) {
 }
 
 void recolourControls(const Controlli& controls) {
-    for (const Control& row : table)
+    for (const Control& row : table) {
+        if (row.kind == Frame && row.back)
+            forEachOf(controls, row, [&](QWidget* w, int) { colouredBackground(row, w); });
         if (row.fore && !colori::diSistema(*row.fore))
             forEachOf(controls, row, [&](QWidget* w, int) { colori::coloraTesto(w, *row.fore); });
+    }
 }
 
 void placeControls(const Controlli& controls, double scale) {

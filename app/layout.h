@@ -54,7 +54,8 @@ QString arrayName(const char* name, int index);
 Controlli buildControls(QWidget* client);
 
 // Makes the fixed text colours readable again on the backgrounds the
-// controls have now, after a change of the system's palette.
+// controls have now, and the band stand out again, after a change of the
+// system's palette.
 void recolourControls(const Controlli& controls);
 
 // Layout size at 1:1: the client area of the window when it is not

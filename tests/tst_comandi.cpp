@@ -524,10 +524,10 @@ void TestComandi::coloursFollowADarkPaletteWhileHidden() {
     QCOMPARE(s.state("colours Text6(9)").value_or("unknown key"), redOnYellow);
     QVERIFY(s.run("Nuovo"));
     QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Base), dark.color(QPalette::Base));
-    // Nuovo's black text stays readable on the dark background: a grey.
-    const QColor nuovoText = s.box("Text6(9)")->palette().color(QPalette::Text);
-    QVERIFY(colori::contrasto(nuovoText, dark.color(QPalette::Base)) >= 4.5);
-    QCOMPARE(nuovoText.hslSaturation(), 0);
+    // Nuovo's black is the dark palette's own text there, as in every other box.
+    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Text), dark.color(QPalette::Text));
+    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Inactive, QPalette::Text),
+             dark.color(QPalette::Inactive, QPalette::Text));
     QWidget* client = s.form->centralWidget();
     QCOMPARE(client->palette().color(client->backgroundRole()), dark.color(QPalette::Button));
     QApplication::setPalette(telltalePalette());

@@ -137,8 +137,8 @@ void TestLayout::everyControl() {
         QCOMPARE(w->size(), w->sizeHint());
     else if (wrapping && wrapping->wordWrap())
         // Taller only where the font in use needs it for its lines.
-        QCOMPARE(w->size(), QSize(e.place.width(), std::max(e.place.height(),
-                                                            w->heightForWidth(e.place.width()))));
+        QCOMPARE(w->size(), QSize(e.place.width(),
+                                  std::max(e.place.height(), w->heightForWidth(e.place.width()))));
     else
         QCOMPARE(w->size(), e.place.size());
 
@@ -241,10 +241,16 @@ void TestLayout::systemColoursFollowThePalette() {
     QCOMPARE(shown(label, label->foregroundRole()), QColor(200, 210, 220));
     QCOMPARE(shown(heading, heading->backgroundRole()), QColor(10, 20, 30));
     // The green, made readable on a background this dark.
-    QTRY_VERIFY(colori::contrasto(shown(heading, heading->foregroundRole()), QColor(10, 20, 30)) >= 4.5);
+    QTRY_VERIFY(colori::contrasto(shown(heading, heading->foregroundRole()), QColor(10, 20, 30)) >=
+                4.5);
     QCOMPARE(shown(heading, heading->foregroundRole()).hslHue(), 120);
-    QCOMPARE(shown(frame, frame->backgroundRole()), QColor(90, 90, 90));
+    // The band, made just light enough to stand out from it, still grey.
+    const QColor band = shown(frame, frame->backgroundRole());
+    QVERIFY2(colori::contrasto(band, QColor(10, 20, 30)) >= 3.2, qPrintable(band.name()));
+    QVERIFY(colori::contrasto(band.darker(104), QColor(10, 20, 30)) < 3.2);
+    QCOMPARE(band.hslSaturation(), 0);
     QApplication::setPalette(before);
+    QTRY_COMPARE(shown(frame, frame->backgroundRole()), before.color(QPalette::Mid));
     QTRY_COMPARE(box->palette().color(QPalette::Base), before.color(QPalette::Base));
 }
 
@@ -258,8 +264,9 @@ void TestLayout::windowSettings() {
     QVERIFY(flags & Qt::WindowTitleHint);
     form_->layout()->activate();
     QCOMPARE(form_->centralWidget()->size(), QSize(775, 560));
-    QCOMPARE(form_->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
-             QImage(QStringLiteral(":/assets/computer.xpm")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(
+        form_->windowIcon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
+        QImage(QStringLiteral(":/assets/computer.xpm")).convertToFormat(QImage::Format_ARGB32));
 
     form_->showAtStart();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
