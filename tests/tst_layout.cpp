@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -152,7 +153,11 @@ void TestLayout::everyControl() {
     QVERIFY(!f.italic() && !f.underline() && !f.strikeOut());
     const qreal size[] = {12, 9.75, 8.25};
     const int weight[] = {QFont::Bold, QFont::Bold, QFont::Normal};
-    QCOMPARE(f.pointSizeF(), size[e.font]);
+    if (e.name == QLatin1String("Text1"))
+        // At 12 pt the widest characters of the table would not fit the box.
+        QVERIFY(f.pointSizeF() < size[e.font]);
+    else
+        QCOMPARE(f.pointSizeF(), size[e.font]);
     QCOMPARE(f.weight(), weight[e.font]);
     // Where the font is not installed a sans-serif face stands in.
     QVERIFY(!QFontInfo(f).family().isEmpty());
@@ -170,6 +175,10 @@ void TestLayout::everyControl() {
         QVERIFY(box->text().isEmpty());
         QVERIFY(!box->isReadOnly() && box->isEnabled() && box->hasFrame());
         QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+        // At 1:1 the frame and the margins are the style's own.
+        QCOMPARE(box->textMargins(), QMargins());
+        QCOMPARE(box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box),
+                 QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     }
     if (auto* frame = qobject_cast<QGroupBox*>(w)) QVERIFY(frame->title().isEmpty());
 }

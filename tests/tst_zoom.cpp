@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -119,7 +120,11 @@ void TestZoom::layoutIsWholeOnAnyClientArea() {
     QCOMPARE(c.Text1->x(), qRound(3000 * scale / 15));
     QCOMPARE(c.Text6[10]->x(), qRound((7320 + 3600) * scale / 15));
     QCOMPARE(c.Text6[10]->width(), qRound(280 * scale / 15));
-    QCOMPARE(c.Text1->font().pointSizeF(), 12 * scale);
+    QCOMPARE(form.centralWidget()->font().pointSizeF(), 12 * scale); // the boxes' font
+    // The bits fit at the boxes' font down to half the size; the character
+    // box takes a smaller one, for the widest characters.
+    if (scale >= 0.5) QCOMPARE(c.Text6[10]->font().pointSizeF(), 12 * scale);
+    QVERIFY(c.Text1->font().pointSizeF() < 12 * scale);
     QCOMPARE(c.Label1->font().pointSizeF(), 9.75 * scale);
     QCOMPARE(c.Picture1->pixmap().size(), QSize(qRound(32 * scale), qRound(32 * scale)));
     QCOMPARE(c.Image1->size(), QSize(qRound(750 * scale / 15), qRound(195 * scale / 15)));
@@ -188,6 +193,12 @@ void TestZoom::demonstrationAtALargeZoom() {
     QCOMPARE(s.state("Text6"), QStringLiteral("1 0 0 1 1 0 0 0 0 0 0"));
     QCOMPARE(s.state("Text8"), QStringLiteral("5"));
     QCOMPARE(s.c().Image1->x(), qRound(8230 * 1.75 / 15));
+    // Inside the boxes the frame and the margins grow with the zoom.
+    QLineEdit* bit = s.c().Text6[0];
+    QVERIFY(bit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, bit) >
+            QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    QVERIFY(bit->textMargins().left() > 0);
+    QCOMPARE(bit->font().pointSizeF(), 12 * 1.75);
     QStringList namesAfter;
     for (QWidget* w : controlsOf(*s.form))
         namesAfter << w->accessibleName();
