@@ -6,6 +6,7 @@
 #include "comandi.h"
 #include "layout.h"
 #include "maximizedwindow.h"
+#include "toolkitzoom.h"
 #include "twips.h"
 #include "windowfit.h"
 
@@ -76,6 +77,7 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services} {
     contesto_.controlli.Text1->setFocus();
     connectHandlers();
     buildZoomKeys();
+    zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
 }
 
 void Form1::buildMenu() {
@@ -119,6 +121,7 @@ void Form1::showAtScale() {
     if (zoom_.scale() == shownScale_) return;
     shownScale_ = zoom_.scale();
     placeControls(contesto_.controlli, shownScale_);
+    zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
 }
 
 void Form1::changeEvent(QEvent* event) {
@@ -177,8 +180,13 @@ void Form1::resizeEvent(QResizeEvent* event) {
     if (!settling_) fitLayout();
 }
 
+// The menu bar takes its part of the window's height above the layout, and
+// grows with the zoom.
 void Form1::fitLayout() {
-    zoom_.setArea(centralWidget()->size(), QSize(pixels(layoutWidth), pixels(layoutHeight)));
+    const QMenuBar* bar = menuBar();
+    zoom_.setArea(
+        size(), QSize(pixels(layoutWidth), pixels(layoutHeight)),
+        [bar, width = width()](double scale) { return menuBarHeightAt(*bar, width, scale); });
     showAtScale();
 }
 

@@ -1,19 +1,24 @@
 // Every glyph whole in its box, at every zoom, as the X server shows it: the
 // widest characters a box shows keep all their ink inside the frame, clear
-// of it, and none of it is cut off.
+// of it, and none of it is cut off. At the largest zoom a warning reads as
+// large as the boxes' text.
 //
 // Run on the screens and scales of the suite: env XVFB_SCREEN, XFT_DPI and
 // QT_SCALE_FACTOR (see with_desktop.sh).
 
 #include "form1.h"
 #include "on_screen.h"
+#include "qtservices.h"
 #include "recording_services.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 
@@ -37,6 +42,23 @@ QSize inkOf(const QString& text, const QFont& font, qreal dpr, const QWidget* li
     return changed(blank, canvas.toImage()).size();
 }
 
+// The height of the first line of ink on a plain background, in pixels.
+int firstLineHeight(const QImage& text) {
+    const QRgb plain = text.pixel(0, 0);
+    auto inked = [&](int y) {
+        for (int x = 0; x < text.width(); ++x)
+            if (text.pixel(x, y) != plain) return true;
+        return false;
+    };
+    int top = 0;
+    while (top < text.height() && !inked(top))
+        ++top;
+    int bottom = top;
+    while (bottom < text.height() && inked(bottom))
+        ++bottom;
+    return bottom - top;
+}
+
 QString text(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -49,6 +71,7 @@ class TestGlyphs : public QObject {
     void initTestCase();
     void wholeAtEveryZoom_data();
     void wholeAtEveryZoom();
+    void warningAsLargeAsTheBoxesText();
 
   private:
     RecordingServices services_;
@@ -129,6 +152,41 @@ void TestGlyphs::wholeAtEveryZoom() {
     edit->clear();
     qInfo("%s %s: narrowest margin %d device px, at scale %.3f", qPrintable(box), qPrintable(shows),
           tightest, tightestAt);
+}
+
+// The ink of the warning's text against that of a digit in a bit box: the
+// same height or more once zoomed in; where the layout cannot grow past 1:1
+// the warning keeps the system's font.
+void TestGlyphs::warningAsLargeAsTheBoxesText() {
+    while (zoomStep(*form_, true)) {
+    }
+    auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text6(0)"));
+    bit->clear();
+    const QImage empty = shown(bit);
+    bit->setText(QStringLiteral("0"));
+    const int digit = changed(empty, shown(bit)).height();
+    bit->clear();
+    int warning = 0;
+    QFont font;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (QTest::qWaitForWindowExposed(box)) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            font = label->font();
+            const QImage text = shown(label, 0);
+            warning = firstLineHeight(text);
+        }
+        box->done(0);
+    });
+    QtServices services;
+    services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
+    qInfo("at scale %.3f: the warning's first line %d device px high, a box's digit %d",
+          form_->layoutScale(), warning, digit);
+    if (form_->layoutScale() > 1)
+        QVERIFY2(warning >= digit, qPrintable(QString::number(warning)));
+    else
+        QCOMPARE(font, QApplication::font("QMessageBox"));
 }
 
 QTEST_MAIN(TestGlyphs)
