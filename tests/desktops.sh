@@ -1,18 +1,22 @@
 #!/usr/bin/env bash
 # The window under every window manager of the list, at every size of the
-# list, each on a fresh Xvfb server:
+# list, each on a fresh Xvfb server; and the glyphs of every box whole under
+# each window manager of the suite's light set, on the screens and scales of
+# the glyph test:
 #   tests/desktops.sh BUILD_DIR
 # Env: DESKTOPS_JOBS, how many run at once (default: half the cores, at
 # least 1); DESKTOPS_FACTS, a folder that gets each run's facts and a
 # picture of its title bar; DESKTOPS_ONLY, a pattern that picks runs by name.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
-program="$1/tests/tst_desktop"
-[ -x "$program" ] || { echo "desktops.sh: no $program; build first" >&2; exit 2; }
+tests="$1/tests"
+for program in tst_desktop tst_glyphs; do
+    [ -x "$tests/$program" ] || { echo "desktops.sh: no $tests/$program; build first" >&2; exit 2; }
+done
 jobs="${DESKTOPS_JOBS:-$(( $(nproc) / 2 ))}"
 [ "$jobs" -ge 1 ] || jobs=1
 
-# name | window manager | screen | environment of the program
+# name | window manager | screen | environment of the program [| test program, tst_desktop if none]
 cases=()
 for wm in openbox xfwm4 xfwm4-panel metacity mutter kwin fluxbox icewm; do
     cases+=("$wm-1920x1080|$wm|1920x1080x24|" "$wm-1366x768|$wm|1366x768x24|" "$wm-640x480|$wm|640x480x24|")
@@ -27,12 +31,26 @@ cases+=(
     "fluxbox-1920x1080-200%|fluxbox|1920x1080x24|QT_SCALE_FACTOR=2"
     "icewm-1920x1080-200%|icewm|1920x1080x24|QT_SCALE_FACTOR=2"
 )
+# Openbox runs these in the suite itself.
+for wm in xfwm4 metacity icewm fluxbox; do
+    cases+=(
+        "glyphs-$wm-640x480|$wm|640x480x24||tst_glyphs"
+        "glyphs-$wm-640x480-200%|$wm|640x480x24|QT_SCALE_FACTOR=2|tst_glyphs"
+        "glyphs-$wm-1024x768-150%|$wm|1024x768x24|QT_SCALE_FACTOR=1.5|tst_glyphs"
+        "glyphs-$wm-1280x800-125%|$wm|1280x800x24|QT_SCALE_FACTOR=1.25|tst_glyphs"
+        "glyphs-$wm-1366x768-200%|$wm|1366x768x24|QT_SCALE_FACTOR=2|tst_glyphs"
+        "glyphs-$wm-1920x1080-Xft.dpi144|$wm|1920x1080x24|XFT_DPI=144|tst_glyphs"
+        "glyphs-$wm-1920x1080-Xft.dpi192|$wm|1920x1080x24|XFT_DPI=192|tst_glyphs"
+        "glyphs-$wm-3840x2160|$wm|3840x2160x24||tst_glyphs"
+    )
+done
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 run_case() { # index, case line
-    local name wm screen env
-    IFS='|' read -r name wm screen env <<<"$2"
+    local name wm screen env program
+    IFS='|' read -r name wm screen env program <<<"$2"
+    program="$tests/${program:-tst_desktop}"
     local facts=()
     if [ -n "${DESKTOPS_FACTS:-}" ]; then
         mkdir -p "$DESKTOPS_FACTS/$name"
@@ -73,7 +91,7 @@ failed=0
 for result in $(printf "%s\n" "$out"/*.result | sort -V); do
     [ -e "$result" ] || continue
     cat "$result"
-    if grep -q '^PASS' "$result"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+    if grep -q '^PASS: ' "$result"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
 echo "desktops: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

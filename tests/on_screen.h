@@ -1,16 +1,22 @@
 #pragma once
 // What the X server shows of the window: its pixels, read back from the
-// screen, and the window driven as a user drives it, without relying on it
+// server, and the window driven as a user drives it, without relying on it
 // being the active window.
 
 #include "form1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QImage>
-#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
+
+#include <xcb/xcb.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 
 namespace onscreen {
 
@@ -53,17 +59,45 @@ inline void zoomOutFully(Form1& form) {
     }
 }
 
+// A rectangle of a top-level window's pixels, in device pixels, as the X
+// server holds them. Read from the window itself rather than from the
+// screen: under a compositing window manager the screen shows the window
+// a frame later, the window at once.
+inline QImage windowPixels(const QWidget* window, QRect device) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
+    device &= QRect(QPoint(0, 0), window->size() * window->devicePixelRatioF());
+    if (!c || device.isEmpty()) return {};
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_drawable_t(window->winId()),
+                      std::int16_t(device.x()), std::int16_t(device.y()),
+                      std::uint16_t(device.width()), std::uint16_t(device.height()), ~0u),
+        nullptr);
+    if (!reply) return {};
+    // A screen of depth 24 keeps a pixel in 32 bits, blue first.
+    QImage image(device.size(), QImage::Format_RGB32);
+    if (xcb_get_image_data_length(reply) == int(image.sizeInBytes()))
+        std::memcpy(image.bits(), xcb_get_image_data(reply), std::size_t(image.sizeInBytes()));
+    std::free(reply);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] |= 0xff000000u;
+    }
+    return image;
+}
+
 // The widget and a pixel around it as the X server shows it, in device
 // pixels, once its window has been painted and handed to the server.
 inline QImage shown(QWidget* widget, int around = 1) {
     QWidget* window = widget->window();
     window->repaint();
-    const QPoint at = widget->mapTo(window, QPoint(0, 0));
-    return window->screen()
-        ->grabWindow(window->winId(), at.x() - around, at.y() - around,
-                     widget->width() + 2 * around, widget->height() + 2 * around)
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    const qreal dpr = window->devicePixelRatioF();
+    const QRectF logical(QPointF(widget->mapTo(window, QPoint(0, 0))) - QPointF(around, around),
+                         QSizeF(widget->size()) + QSizeF(2 * around, 2 * around));
+    const QRectF device(logical.topLeft() * dpr, logical.size() * dpr);
+    return windowPixels(window, device.toAlignedRect());
 }
 
 // The bounding box of the pixels that differ between two images of a size.
