@@ -6,6 +6,8 @@
 #include <QRectF>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -20,8 +22,18 @@ struct Room {
     int indent; // from the frame to where the text starts
 };
 
+// A text's advance and its ink from the origin on the baseline. A single
+// character is measured as a glyph, without laying out a text: much
+// quicker, and the glyph's box is its ink.
+std::pair<qreal, QRectF> extentOf(const QString& text, const QFontMetricsF& metrics) {
+    if (text.size() == 1)
+        return {metrics.horizontalAdvance(text.front()), metrics.boundingRect(text.front())};
+    return {metrics.horizontalAdvance(text), metrics.tightBoundingRect(text)};
+}
+
 // Whether every text keeps its ink inside the frame, placed as QLineEdit
-// places it: left, after its indent, on a line centred in height.
+// places it: left, after its indent, on a line centred in height. The
+// line's height comes from the font, the same for every text of one line.
 bool fits(const QFont& font, const QStringList& texts, const Room& room,
           const QPaintDevice* device) {
     const QFontMetricsF metrics(font, device);
@@ -29,29 +41,46 @@ bool fits(const QFont& font, const QStringList& texts, const Room& room,
     const QRect inner(room.frame, room.frame, room.box.width() - 2 * room.frame,
                       room.box.height() - 2 * room.frame);
     const int lineWidth = inner.width() - 2 * room.indent;
+    const int lineHeight = std::max(whole.boundingRect(texts.front()).height(), whole.height());
+    const int top = inner.y() + (inner.height() - lineHeight + 1) / 2;
+    const QPointF origin(inner.x() + room.indent, top + whole.ascent());
     for (const QString& text : texts) {
-        if (qRound(metrics.horizontalAdvance(text)) + cursorRoom > lineWidth) return false;
-        const int lineHeight = std::max(whole.boundingRect(text).height(), whole.height());
-        const int top = inner.y() + (inner.height() - lineHeight + 1) / 2;
-        const QRectF ink = metrics.tightBoundingRect(text).translated(inner.x() + room.indent,
-                                                                      top + whole.ascent());
-        if (!QRectF(inner).contains(ink)) return false;
+        const auto [advance, ink] = extentOf(text, metrics);
+        if (qRound(advance) + cursorRoom > lineWidth) return false;
+        if (!QRectF(inner).contains(ink.translated(origin))) return false;
     }
     return true;
 }
 
-// The largest size, up to the font's own, at which the texts fit.
+// The largest size, up to the font's own and to a tenth of a point, at
+// which the texts fit. Every size tried costs the metrics of every text at
+// that size: start from the size that leaves the widest text just its room,
+// then step.
 QFont fitted(const QFont& font, const QStringList& texts, const Room& room,
              const QPaintDevice* device) {
     if (fits(font, texts, room, device)) return font;
+    const QFontMetricsF metrics(font, device);
+    qreal widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, extentOf(text, metrics).first);
+    const qreal lineWidth = room.box.width() - 2 * (room.frame + room.indent) - cursorRoom;
+    constexpr qreal step = 0.1, smallest = 1;
+    const qreal points = font.pointSizeF();
     QFont trial = font;
-    qreal low = 1, high = font.pointSizeF();
-    while (high - low > 0.05) {
-        const qreal middle = (low + high) / 2;
-        trial.setPointSizeF(middle);
-        (fits(trial, texts, room, device) ? low : high) = middle;
+    const auto fitsAt = [&](qreal size) {
+        trial.setPointSizeF(size);
+        return fits(trial, texts, room, device);
+    };
+    qreal size =
+        std::clamp(std::floor(points * lineWidth / widest / step) * step, smallest, points);
+    if (fitsAt(size)) {
+        while (size + step < points && fitsAt(size + step))
+            size += step;
+    } else {
+        while (size > smallest && !fitsAt(size))
+            size = std::max(smallest, size - step);
     }
-    trial.setPointSizeF(low);
+    trial.setPointSizeF(size);
     return trial;
 }
 
