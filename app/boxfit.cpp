@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace {
 
@@ -25,63 +24,84 @@ struct Room {
 // A text's advance and its ink from the origin on the baseline. A single
 // character is measured as a glyph, without laying out a text: much
 // quicker, and the glyph's box is its ink.
-std::pair<qreal, QRectF> extentOf(const QString& text, const QFontMetricsF& metrics) {
+struct Extent {
+    qreal advance;
+    QRectF ink;
+};
+
+Extent extentOf(const QString& text, const QFontMetricsF& metrics) {
     if (text.size() == 1)
         return {metrics.horizontalAdvance(text.front()), metrics.boundingRect(text.front())};
     return {metrics.horizontalAdvance(text), metrics.tightBoundingRect(text)};
 }
 
-// Whether every text keeps its ink inside the frame, placed as QLineEdit
-// places it: left, after its indent, on a line centred in height. The
-// line's height comes from the font, the same for every text of one line.
-bool fits(const QFont& font, const QStringList& texts, const Room& room,
-          const QPaintDevice* device) {
-    const QFontMetricsF metrics(font, device);
-    const QFontMetrics whole(font, device);
+// A font's line as QLineEdit lays it out: its height and its ascent.
+struct Line {
+    qreal height, ascent;
+};
+
+// Whether texts of these extents keep their ink inside the frame, placed as
+// QLineEdit places them: left, after its indent, on a line centred in
+// height; each extent and the line scaled by a factor.
+bool fitsScaled(const QList<Extent>& extents, Line line, qreal factor, const Room& room) {
     const QRect inner(room.frame, room.frame, room.box.width() - 2 * room.frame,
                       room.box.height() - 2 * room.frame);
     const int lineWidth = inner.width() - 2 * room.indent;
-    const int lineHeight = std::max(whole.boundingRect(texts.front()).height(), whole.height());
-    const int top = inner.y() + (inner.height() - lineHeight + 1) / 2;
-    const QPointF origin(inner.x() + room.indent, top + whole.ascent());
-    for (const QString& text : texts) {
-        const auto [advance, ink] = extentOf(text, metrics);
-        if (qRound(advance) + cursorRoom > lineWidth) return false;
+    const int top = inner.y() + (inner.height() - qRound(line.height * factor) + 1) / 2;
+    const QPointF origin(inner.x() + room.indent, top + qRound(line.ascent * factor));
+    for (const Extent& e : extents) {
+        if (qRound(e.advance * factor) + cursorRoom > lineWidth) return false;
+        const QRectF ink(e.ink.topLeft() * factor, e.ink.size() * factor);
         if (!QRectF(inner).contains(ink.translated(origin))) return false;
     }
     return true;
 }
 
-// The largest size, up to the font's own and to a tenth of a point, at
-// which the texts fit. Every size tried costs the metrics of every text at
-// that size: start from the size that leaves the widest text just its room,
-// then step.
-QFont fitted(const QFont& font, const QStringList& texts, const Room& room,
-             const QPaintDevice* device) {
-    if (fits(font, texts, room, device)) return font;
-    const QFontMetricsF metrics(font, device);
-    qreal widest = 0;
+QList<Extent> extentsOf(const QStringList& texts, const QFontMetricsF& metrics) {
+    QList<Extent> extents;
     for (const QString& text : texts)
-        widest = std::max(widest, extentOf(text, metrics).first);
-    const qreal lineWidth = room.box.width() - 2 * (room.frame + room.indent) - cursorRoom;
-    constexpr qreal step = 0.1, smallest = 1;
+        extents << extentOf(text, metrics);
+    return extents;
+}
+
+Line lineOf(const QString& text, const QFont& font, const QPaintDevice* device) {
+    const QFontMetrics metrics(font, device);
+    return {qreal(std::max(metrics.boundingRect(text).height(), metrics.height())),
+            qreal(metrics.ascent())};
+}
+
+// Whether every text fits at this font, measured at its size.
+bool fits(const QFont& font, const QStringList& texts, const Room& room,
+          const QPaintDevice* device) {
+    return fitsScaled(extentsOf(texts, QFontMetricsF(font, device)),
+                      lineOf(texts.front(), font, device), 1, room);
+}
+
+// The largest size, up to the font's own, at which the texts fit. Each size
+// measured costs a font engine and the metrics of the texts measured: the
+// size is foreseen from a few texts, those that take the most room, measured
+// at the font's own size and scaled down; then all the texts are measured
+// at it, and it is made a pixel smaller until they fit.
+QFont fitted(const QFont& font, const QStringList& leading, const QStringList& texts,
+             const Room& room, const QPaintDevice* device) {
+    const QList<Extent> extents = extentsOf(leading, QFontMetricsF(font, device));
+    const Line line = lineOf(texts.front(), font, device);
+    constexpr qreal smallest = 1, pixel = 0.75; // points; a pixel at 96 dots per inch
     const qreal points = font.pointSizeF();
-    QFont trial = font;
-    const auto fitsAt = [&](qreal size) {
-        trial.setPointSizeF(size);
-        return fits(trial, texts, room, device);
-    };
-    qreal size =
-        std::clamp(std::floor(points * lineWidth / widest / step) * step, smallest, points);
-    if (fitsAt(size)) {
-        while (size + step < points && fitsAt(size + step))
-            size += step;
-    } else {
-        while (size > smallest && !fitsAt(size))
-            size = std::max(smallest, size - step);
+    qreal size = points;
+    if (!fitsScaled(extents, line, 1, room)) {
+        qreal low = smallest / points, high = 1;
+        while ((high - low) * points > 0.05) {
+            const qreal middle = (low + high) / 2;
+            (fitsScaled(extents, line, middle, room) ? low : high) = middle;
+        }
+        size = std::max(smallest, std::floor(low * points * 20) / 20);
     }
-    trial.setPointSizeF(size);
-    return trial;
+    QFont trial = font;
+    for (;; size = std::max(smallest, size - pixel)) {
+        trial.setPointSizeF(size);
+        if (size == smallest || fits(trial, texts, room, device)) return trial;
+    }
 }
 
 } // namespace
@@ -107,9 +127,18 @@ QStringList textsShown(Shows shows) {
 BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const QFont& font,
                    const QPaintDevice* device) {
     const int frame = std::max(1, qRound(naturalFrame * scale));
-    // Rounded down, for the glyphs' sake: below 1:1 the indent shrinks into
-    // the box's own margin, but the text never starts on the frame.
-    const int indent = std::max(1, int(lineEditIndent * scale));
+    // Below 1:1 the indent shrinks, rounded down for the glyphs' sake, into
+    // the box's own margin, but the text never starts on the frame. It does
+    // not grow past the box's own: a wider margin would also clip the ink
+    // that some glyphs ("j", "J", "_") have left of where they start.
+    const int indent = std::clamp(int(lineEditIndent * scale), 1, lineEditIndent);
     const Room room{box, frame, indent};
-    return {frame, indent - lineEditIndent, fitted(font, textsShown(shows), room, device)};
+    const QStringList texts = textsShown(shows);
+    // Of the table's characters, those widest in most faces lead.
+    const QStringList leading =
+        shows == Shows::Character
+            ? QStringList{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("m"),
+                          QStringLiteral("w"), QStringLiteral("@"), QStringLiteral("%")}
+            : texts;
+    return {frame, indent - lineEditIndent, fitted(font, leading, texts, room, device)};
 }

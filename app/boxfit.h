@@ -1,9 +1,10 @@
 #pragma once
-// The inside of a text box at the layout's scale. The frame and the margins
-// around the text grow and shrink with the layout, and so does the font,
-// except where the widest text the box shows would not fit inside the
-// frame at the layout's font size: there the font is made just small
-// enough. Places and sizes of the boxes stay those of the layout.
+// The inside of a text box at the layout's scale. The frame grows and
+// shrinks with the layout, down to a pixel; the margin between frame and
+// text shrinks with it below 1:1. The font follows the layout too, except
+// where the widest text the box shows would not fit inside the frame at the
+// layout's font size: there the font is made just small enough. Places and
+// sizes of the boxes stay those of the layout.
 
 #include <QFont>
 #include <QSize>
@@ -22,7 +23,7 @@ QStringList textsShown(Shows shows);
 
 struct BoxInside {
     int frame;      // the frame's thickness, pixels
-    int textMargin; // each side, beyond the box's own indent of its text
+    int textMargin; // each side, added to the box's own indent of its text: 0 or less
     QFont font;
 };
 

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <type_traits>
 
 namespace {
@@ -255,12 +256,16 @@ void place(const Control& row, int index, QWidget* w, double scale, const QPixma
 // share them, and a box whose font is the client area's inherits it.
 void fitBoxes(const Controlli& controls, double scale, const QFont& boxFont) {
     auto* style = static_cast<BoxStyle*>(controls.Text1->style());
+    std::map<std::pair<Shows, int>, BoxInside> fitted;
     for (const Control& row : table) {
         if (row.kind != TextBox) continue;
         QWidget* first = nullptr;
         forEachOf(controls, row, [&](QWidget* w, int) { first = first ? first : w; });
-        const BoxInside inside =
-            insideOf(row.shows, first->size(), scale, style->naturalFrame(), boxFont, first);
+        auto [kind, fresh] = fitted.try_emplace({row.shows, row.width});
+        if (fresh)
+            kind->second =
+                insideOf(row.shows, first->size(), scale, style->naturalFrame(), boxFont, first);
+        const BoxInside& inside = kind->second;
         style->setFrame(inside.frame);
         forEachOf(controls, row, [&](QWidget* w, int) {
             auto* box = static_cast<QLineEdit*>(w);

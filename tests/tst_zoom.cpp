@@ -176,6 +176,8 @@ void TestZoom::layoutIsWholeOnAnyClientArea() {
     // box takes a smaller one, for the widest characters.
     if (scale >= 0.5) QCOMPARE(c.Text6[10]->font().pointSizeF(), 12 * scale);
     QVERIFY(c.Text1->font().pointSizeF() < 12 * scale);
+    // Smaller than 1:1, the margins inside the boxes shrink too.
+    QCOMPARE(c.Text6[10]->textMargins().left() < 0, scale < 1);
     QCOMPARE(c.Label1->font().pointSizeF(), 9.75 * scale);
     QCOMPARE(c.Picture1->pixmap().size(), QSize(qRound(32 * scale), qRound(32 * scale)));
     QCOMPARE(c.Image1->size(), QSize(qRound(750 * scale / 15), qRound(195 * scale / 15)));
@@ -244,11 +246,12 @@ void TestZoom::demonstrationAtALargeZoom() {
     QCOMPARE(s.state("Text6"), QStringLiteral("1 0 0 1 1 0 0 0 0 0 0"));
     QCOMPARE(s.state("Text8"), QStringLiteral("5"));
     QCOMPARE(s.c().Image1->x(), qRound(8230 * 1.75 / 15));
-    // Inside the boxes the frame and the margins grow with the zoom.
+    // Inside the boxes the frame grows with the zoom; the margins stay the
+    // box's own, which a wider one would clip glyphs with.
     QLineEdit* bit = s.c().Text6[0];
     QVERIFY(bit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, bit) >
             QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
-    QVERIFY(bit->textMargins().left() > 0);
+    QCOMPARE(bit->textMargins(), QMargins());
     QCOMPARE(bit->font().pointSizeF(), 12 * 1.75);
     QStringList namesAfter;
     for (QWidget* w : controlsOf(*s.form))
