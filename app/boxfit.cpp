@@ -43,16 +43,24 @@ struct Line {
 // Whether texts of these extents keep their ink inside the frame, placed as
 // QLineEdit places them: left, after its indent, on a line centred in
 // height; each extent and the line scaled by a factor.
-bool fitsScaled(const QList<Extent>& extents, Line line, qreal factor, const Room& room) {
+//
+// QLineEdit draws nothing left of its indent's start: ink that a glyph has
+// further left of where it starts ("j", "J", "_" at large sizes) is cut off
+// whatever the margin, since the text moves with the cut. With the box's
+// own indent, that cut is the frame's inside: what is drawn stays inside.
+bool fitsScaled(const QList<Extent>& extents, Line line, qreal factor, const Room& room,
+                qreal spare = 0) {
     const QRect inner(room.frame, room.frame, room.box.width() - 2 * room.frame,
                       room.box.height() - 2 * room.frame);
     const int lineWidth = inner.width() - 2 * room.indent;
     const int top = inner.y() + (inner.height() - qRound(line.height * factor) + 1) / 2;
     const QPointF origin(inner.x() + room.indent, top + qRound(line.ascent * factor));
+    const bool cutAtTheFrame = room.indent == lineEditIndent;
     for (const Extent& e : extents) {
-        if (qRound(e.advance * factor) + cursorRoom > lineWidth) return false;
-        const QRectF ink(e.ink.topLeft() * factor, e.ink.size() * factor);
-        if (!QRectF(inner).contains(ink.translated(origin))) return false;
+        if (qRound(e.advance * factor + spare) + cursorRoom > lineWidth) return false;
+        QRectF ink = QRectF(e.ink.topLeft() * factor, e.ink.size() * factor).translated(origin);
+        if (cutAtTheFrame) ink.setLeft(std::max(ink.left(), qreal(inner.left())));
+        if (!QRectF(inner).contains(ink)) return false;
     }
     return true;
 }
@@ -81,24 +89,29 @@ bool fits(const QFont& font, const QStringList& texts, const Room& room,
 // measured costs a font engine and the metrics of the texts measured: the
 // size is foreseen from a few texts, those that take the most room, measured
 // at the font's own size and scaled down; then all the texts are measured
-// at it, and it is made a pixel smaller until they fit.
+// at it, and it is made smaller in small steps until they fit.
 QFont fitted(const QFont& font, const QStringList& leading, const QStringList& texts,
              const Room& room, const QPaintDevice* device) {
     const QList<Extent> extents = extentsOf(leading, QFontMetricsF(font, device));
     const Line line = lineOf(texts.front(), font, device);
-    constexpr qreal smallest = 1, pixel = 0.75; // points; a pixel at 96 dots per inch
+    // Steps of a third of a pixel: 0.75 points make one at 96 dots per inch.
+    constexpr qreal smallest = 1, step = 0.25;
+    // Where the few texts only foresee it, half a pixel to spare for an
+    // advance that rounds the other way at that size: all the texts are
+    // measured once, not twice.
+    const qreal spare = leading.size() < texts.size() ? 0.5 : 0;
     const qreal points = font.pointSizeF();
     qreal size = points;
     if (!fitsScaled(extents, line, 1, room)) {
         qreal low = smallest / points, high = 1;
         while ((high - low) * points > 0.05) {
             const qreal middle = (low + high) / 2;
-            (fitsScaled(extents, line, middle, room) ? low : high) = middle;
+            (fitsScaled(extents, line, middle, room, spare) ? low : high) = middle;
         }
         size = std::max(smallest, std::floor(low * points * 20) / 20);
     }
     QFont trial = font;
-    for (;; size = std::max(smallest, size - pixel)) {
+    for (;; size = std::max(smallest, size - step)) {
         trial.setPointSizeF(size);
         if (size == smallest || fits(trial, texts, room, device)) return trial;
     }
