@@ -89,7 +89,7 @@ void zoomWarning(QMessageBox& box) {
     // keeps whole lines up to a little short of that.
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
         const int screen = box.screen()->availableGeometry().width();
-        const int widest = std::min(screen - 480, 1000) - 100;
+        const int widest = std::max(0, std::min(screen - 480, 1000) - 100);
         label->setMinimumWidth(
             std::min(widest, QFontMetrics(font).horizontalAdvance(box.text()) + 1));
     }
