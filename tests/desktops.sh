@@ -72,11 +72,21 @@ run_case() { # index, case line
 }
 
 running=0
+last_program=""
 for i in "${!cases[@]}"; do
     name="${cases[$i]%%|*}"
     if [ -n "${DESKTOPS_ONLY:-}" ] && ! [[ "$name" =~ $DESKTOPS_ONLY ]]; then
         continue
     fi
+    # Each test program's runs on their own: the window managers' answers
+    # are timed, and the glyph runs on large screens load the machine.
+    program="$(cut -d'|' -f5 <<<"${cases[$i]}")"
+    program="${program:-tst_desktop}"
+    if [ -n "$last_program" ] && [ "$program" != "$last_program" ]; then
+        wait
+        running=0
+    fi
+    last_program="$program"
     run_case "$i" "${cases[$i]}" &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
