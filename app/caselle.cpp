@@ -20,12 +20,22 @@ QString bitInvertito(const QString& testo) {
 void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo) {
     // An empty palette sets no role: whatever is not fixed here is inherited.
     QPalette palette;
-    const QColor base = colori::diSistema(sfondo)
-                            ? casella->parentWidget()->palette().color(QPalette::Base)
-                            : colori::fisso(sfondo);
-    if (!colori::diSistema(testo))
-        palette.setColor(QPalette::Text,
-                         colori::leggibile(colori::fisso(testo), base, colori::rapportoTesto));
+    const QPalette& sistema = casella->parentWidget()->palette();
+    const QColor base =
+        colori::diSistema(sfondo) ? sistema.color(QPalette::Base) : colori::fisso(sfondo);
+    if (!colori::diSistema(testo)) {
+        const QColor fisso = colori::fisso(testo);
+        if (colori::leggibile(fisso, base, colori::rapportoTesto) == fisso)
+            palette.setColor(QPalette::Text, fisso);
+        else if (colori::diSistema(sfondo))
+            // Black on a dark system background: the system's own text, as
+            // every other box shows it. Set, not inherited, so that a light
+            // palette brings the black back (riadattaCasella).
+            for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                palette.setColor(group, QPalette::Text, sistema.color(group, QPalette::Text));
+        else
+            palette.setColor(QPalette::Text, colori::leggibile(fisso, base, colori::rapportoTesto));
+    }
     if (!colori::diSistema(sfondo)) palette.setColor(QPalette::Base, base);
     casella->setPalette(palette);
 }

@@ -19,11 +19,13 @@ QString bitInvertito(const QString& testo);
 
 // Text and background of a box. A system colour is what the box inherits,
 // so the box follows the system's palette; a fixed one is set on the box,
-// fixed text made readable on the background (see colori::leggibile).
+// fixed text made readable on the background (see colori::leggibile). Fixed
+// text that does not read on a dark system background (the black of
+// "Nuovo") takes the system's text colour, as the other boxes have it.
 void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo);
 
 // After a change of the system's palette: a box whose black text ("Nuovo")
-// stands on the system background is made readable on the new one.
+// stands on the system background is coloured again for the new one.
 void riadattaCasella(QLineEdit* casella);
 
 // Tells a screen reader whether the channel inverted this box's bit.

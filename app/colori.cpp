@@ -69,6 +69,22 @@ void coloraSfondo(QWidget* widget, std::uint32_t valore) {
     widget->setPalette(palette);
 }
 
+void coloraRisalto(QWidget* widget, std::uint32_t valore, double rapporto) {
+    const QPalette::ColorRole role = ruolo(valore);
+    widget->setBackgroundRole(role);
+    const QWidget* surface = widget->parentWidget();
+    const QPalette& around = surface->palette();
+    // Nothing set where the system's colour stands out as it is: inherited.
+    QPalette own;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor system = around.color(group, role);
+        const QColor shown =
+            leggibile(system, around.color(group, surface->backgroundRole()), rapporto);
+        if (shown != system) own.setColor(group, role, shown);
+    }
+    widget->setPalette(own);
+}
+
 } // namespace colori
 
 namespace colori {

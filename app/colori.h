@@ -41,6 +41,12 @@ QColor fisso(std::uint32_t valore);
 void coloraTesto(QWidget* widget, std::uint32_t valore);
 void coloraSfondo(QWidget* widget, std::uint32_t valore);
 
+// The widget's background is a system colour that must stand out from the
+// surface it lies on, as the band does: the system's own on a light surface;
+// on a dark one made lighter, keeping its hue, to this ratio (see
+// leggibile). Call again when the system's palette changes.
+void coloraRisalto(QWidget* widget, std::uint32_t valore, double rapporto);
+
 // The contrast ratio of two colours by WCAG 2: 1 to 21.
 double contrasto(const QColor& a, const QColor& b);
 

@@ -30,6 +30,11 @@ template <std::size_t N> void svuota(const std::array<QLineEdit*, N>& riga) {
         casella->clear();
 }
 
+template <std::size_t N> bool tuttaVuota(const std::array<QLineEdit*, N>& riga) {
+    return std::all_of(riga.begin(), riga.end(),
+                       [](const QLineEdit* casella) { return casella->text().isEmpty(); });
+}
+
 } // namespace
 
 void Command1_Click(Contesto& k) {
@@ -74,7 +79,9 @@ void Command3_Click(Contesto& k) {
 void Command4_Click(Contesto& k) {
     Controlli& c = k.controlli;
     Progresso& p = k.progresso;
-    if (!eImpostato(p.trasmessa)) {
+    // Received boxes that are all empty hold nothing that arrived: after
+    // "Nuovo", while a delivery was never verified.
+    if (!eImpostato(p.trasmessa) || tuttaVuota(c.Text6)) {
         k.servizi.warn(avvisi::nessunaTrasmessa);
         return;
     }

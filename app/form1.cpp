@@ -5,6 +5,7 @@
 #include "colori.h"
 #include "comandi.h"
 #include "layout.h"
+#include "toolkitzoom.h"
 #include "twips.h"
 #include "windowkeeper.h"
 
@@ -58,6 +59,7 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new Wind
     contesto_.controlli.Text1->setFocus();
     connectHandlers();
     buildZoomKeys();
+    zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
 }
 
 void Form1::buildMenu() {
@@ -101,6 +103,7 @@ void Form1::showAtScale() {
     if (zoom_.scale() == shownScale_) return;
     shownScale_ = zoom_.scale();
     placeControls(contesto_.controlli, shownScale_);
+    zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
 }
 
 void Form1::changeEvent(QEvent* event) {
@@ -147,7 +150,12 @@ void Form1::resizeEvent(QResizeEvent* event) {
     fitLayout();
 }
 
+// The menu bar takes its part of the window's height above the layout, and
+// grows with the zoom.
 void Form1::fitLayout() {
-    zoom_.setArea(centralWidget()->size(), QSize(pixels(layoutWidth), pixels(layoutHeight)));
+    const QMenuBar* bar = menuBar();
+    zoom_.setArea(
+        size(), QSize(pixels(layoutWidth), pixels(layoutHeight)),
+        [bar, width = width()](double scale) { return menuBarHeightAt(*bar, width, scale); });
     showAtScale();
 }

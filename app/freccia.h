@@ -5,7 +5,10 @@
 
 // Image1: shows the arrow drawing on the window's own surface, with nothing
 // painted around it. Its left edge is kept in twips, single precision, and
-// shown at the layout's scale.
+// shown at the layout's scale. Zoomed in, its shaft is drawn on whole
+// device pixels, never thinner than two, so that it does not fade on a
+// projector. A screen reader meets it as an image whose description tells
+// where it is on its path.
 class Freccia final : public QWidget {
     Q_OBJECT
 
@@ -20,6 +23,8 @@ class Freccia final : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void draw(QPainter& painter);
+
     QSvgRenderer drawing_;
     float left_ = 0;
     double scale_ = 1;

@@ -1,5 +1,6 @@
 #include "layout.h"
 
+#include "boxstyle.h"
 #include "colori.h"
 #include "freccia.h"
 #include "pulsante.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <type_traits>
 
 namespace {
@@ -32,7 +34,7 @@ constexpr std::array table{
     Control{.kind = Label, .name = "Label1", .target = &C::Label1, .left = 680, .top = 600, .width = 1455, .height = 495,
             .font = Heading, .caption = "Carattere da codificare", .sizing = Wrap, .fore = colori::verde, .back = facciaPulsante},
     Control{.kind = TextBox, .name = "Text1", .target = &C::Text1, .left = 3000, .top = 600, .width = 280, .height = 420,
-            .font = Box, .caption = "Carattere da codificare"},
+            .font = Box, .caption = "Carattere da codificare", .shows = Shows::Character},
     Control{.kind = Label, .name = "Label2", .target = &C::Label2, .left = 680, .top = 1320, .width = 1575, .height = 495,
             .font = Heading, .caption = "Codice Attribuito", .sizing = Wrap, .fore = colori::verde, .back = facciaPulsante},
     Control{.kind = Label, .name = "Label3", .target = &C::Label3, .left = 680, .top = 2040, .width = 1575, .height = 495,
@@ -62,7 +64,7 @@ constexpr std::array table{
     Control{.kind = Button, .name = "Command4", .target = &C::Command4, .left = 5400, .top = 4560, .width = 1800, .height = 325,
             .font = Small, .caption = "Verifica errori"},
     Control{.kind = TextBox, .name = "Text8", .target = &C::Text8, .left = 6240, .top = 7200, .width = 435, .height = 420,
-            .font = Box, .caption = "Posizione errore (decimale)"},
+            .font = Box, .caption = "Posizione errore (decimale)", .shows = Shows::Number},
     Control{.kind = Label, .name = "Label5", .target = &C::Label5, .left = 2040, .top = 7800, .width = 1755, .height = 195,
             .font = Small, .caption = "Posizione errore (binario)", .sizing = ToCaption, .centred = true,
             .fore = testoPulsante, .back = facciaPulsante},
@@ -164,8 +166,9 @@ QLabel* makePicture(QWidget* client) {
     return p;
 }
 
-QLineEdit* makeBox(QWidget* client) {
+QLineEdit* makeBox(QWidget* client, BoxStyle* style) {
     auto* e = new QLineEdit(client);
+    e->setStyle(style);
     e->setMaxLength(std::numeric_limits<int>::max());
     e->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return e;
@@ -183,11 +186,11 @@ QGroupBox* makeFrame(QWidget* client) {
     return f;
 }
 
-template <typename T> T* make(const Control& row, QWidget* client) {
+template <typename T> T* make(const Control& row, QWidget* client, BoxStyle* style) {
     if constexpr (std::is_same_v<T, QLabel>)
         return row.kind == Picture ? makePicture(client) : makeLabel(row, client);
     else if constexpr (std::is_same_v<T, QLineEdit>)
-        return makeBox(client);
+        return makeBox(client, style);
     else if constexpr (std::is_same_v<T, QPushButton>)
         return makeButton(row, client);
     else if constexpr (std::is_same_v<T, QGroupBox>)
@@ -196,9 +199,10 @@ template <typename T> T* make(const Control& row, QWidget* client) {
         return new Freccia(client);
 }
 
-void create(Controlli& controls, const Control& row, QWidget* client) {
+void create(Controlli& controls, const Control& row, QWidget* client, BoxStyle* style) {
     forEachOf(controls, row, [&](auto& slot, int) {
-        slot = make<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>(row, client);
+        slot = make<std::remove_pointer_t<std::remove_reference_t<decltype(slot)>>>(row, client,
+                                                                                    style);
     });
 }
 
@@ -209,12 +213,24 @@ QString accessibleName(const Control& row, int index) {
     return QStringLiteral("%1, posizione %2 di %3").arg(caption).arg(index + 1).arg(n);
 }
 
+// The band divides the window: it must stand out from the client area as a
+// graphic does, at 3:1. The style shades the inside of a frame a little
+// (Fusion by 1 to 3 %): what shows keeps 3:1 when the colour is set at this.
+constexpr double bandRatio = 3.2;
+
+void colouredBackground(const Control& row, QWidget* w) {
+    if (row.kind == Frame)
+        colori::coloraRisalto(w, *row.back, bandRatio);
+    else
+        colori::coloraSfondo(w, *row.back);
+}
+
 void describe(const Control& row, int index, QWidget* w) {
     w->setObjectName(countOf(row) == 1 ? QString::fromLatin1(row.name)
                                        : arrayName(row.name, index));
     if (row.kind == TextBox || row.kind == Picture || row.kind == Image)
         w->setAccessibleName(accessibleName(row, index));
-    if (row.back) colori::coloraSfondo(w, *row.back);
+    if (row.back) colouredBackground(row, w);
     if (row.fore) colori::coloraTesto(w, *row.fore);
 }
 
@@ -234,6 +250,32 @@ void place(const Control& row, int index, QWidget* w, double scale, const QPixma
     else
         w->resize(width, height);
     if (row.kind == Image) static_cast<Freccia*>(w)->setScale(scale);
+}
+
+// Frame, margins and font inside every box; boxes of one kind and width
+// share them, and a box whose font is the client area's inherits it.
+void fitBoxes(const Controlli& controls, double scale, const QFont& boxFont) {
+    auto* style = static_cast<BoxStyle*>(controls.Text1->style());
+    std::map<std::pair<Shows, int>, BoxInside> fitted;
+    for (const Control& row : table) {
+        if (row.kind != TextBox) continue;
+        QWidget* first = nullptr;
+        forEachOf(controls, row, [&](QWidget* w, int) { first = first ? first : w; });
+        auto [kind, fresh] = fitted.try_emplace({row.shows, row.width});
+        if (fresh)
+            kind->second =
+                insideOf(row.shows, first->size(), scale, style->naturalFrame(), boxFont, first);
+        const BoxInside& inside = kind->second;
+        style->setFrame(inside.frame);
+        forEachOf(controls, row, [&](QWidget* w, int) {
+            auto* box = static_cast<QLineEdit*>(w);
+            box->setTextMargins(inside.textMargin, 0, inside.textMargin, 0);
+            if (inside.font != boxFont)
+                box->setFont(inside.font);
+            else if (box->testAttribute(Qt::WA_SetFont))
+                box->setFont(QFont());
+        });
+    }
 }
 
 // The computer picture at the layout's scale; whole pixels stay whole, so
@@ -274,9 +316,13 @@ QString arrayName(const char* name, int index) {
 
 Controlli buildControls(QWidget* client) {
     Controlli controls;
+    // Owned by the window, which deletes its children in the order they were
+    // made: the boxes go before their style.
+    auto* style = new BoxStyle;
+    style->setParent(client->window());
     QWidget* previous = nullptr;
     for (const Control& row : table) {
-        create(controls, row, client);
+        create(controls, row, client, style);
         forEachOf(controls, row, [&](QWidget* w, int index) {
             describe(row, index, w);
             if (previous) QWidget::setTabOrder(previous, w);
@@ -289,16 +335,21 @@ Controlli buildControls(QWidget* client) {
 }
 
 void recolourControls(const Controlli& controls) {
-    for (const Control& row : table)
+    for (const Control& row : table) {
+        if (row.kind == Frame && row.back)
+            forEachOf(controls, row, [&](QWidget* w, int) { colouredBackground(row, w); });
         if (row.fore && !colori::diSistema(*row.fore))
             forEachOf(controls, row, [&](QWidget* w, int) { colori::coloraTesto(w, *row.fore); });
+    }
 }
 
 void placeControls(const Controlli& controls, double scale) {
     const QString family = faceFamily();
-    controls.Text1->parentWidget()->setFont(fontOf(Box, family, scale));
+    const QFont boxFont = fontOf(Box, family, scale);
+    controls.Text1->parentWidget()->setFont(boxFont);
     const QPixmap computer = computerAt(scale);
     for (const Control& row : table)
         forEachOf(controls, row,
                   [&](QWidget* w, int index) { place(row, index, w, scale, computer, family); });
+    fitBoxes(controls, scale, boxFont);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The window's controls as static data, in twips, in the order of the tab order.
 
+#include "boxfit.h"
 #include "controlli.h"
 
 #include <QFont>
@@ -36,6 +37,7 @@ struct Control {
     bool centred = false;
     std::optional<std::uint32_t> fore = std::nullopt; // colour values; none: the kind's default
     std::optional<std::uint32_t> back = std::nullopt;
+    Shows shows = Shows::Bit; // for a box: what it shows
 };
 
 inline constexpr int arrayStep = 360; // twips between the boxes of one row
@@ -54,7 +56,8 @@ QString arrayName(const char* name, int index);
 Controlli buildControls(QWidget* client);
 
 // Makes the fixed text colours readable again on the backgrounds the
-// controls have now, after a change of the system's palette.
+// controls have now, and the band stand out again, after a change of the
+// system's palette.
 void recolourControls(const Controlli& controls);
 
 // Layout size at 1:1: the client area of the window when it is not
@@ -62,5 +65,5 @@ void recolourControls(const Controlli& controls);
 inline constexpr int layoutWidth = 11625, layoutHeight = 8400; // twips
 
 // Places and sizes every control, its font and its picture, at this scale of
-// the table's twips.
+// the table's twips; inside each box its frame, margins and font.
 void placeControls(const Controlli& controls, double scale);

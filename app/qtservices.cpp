@@ -1,5 +1,7 @@
 #include "qtservices.h"
 
+#include "toolkitzoom.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QRandomGenerator64>
@@ -13,6 +15,7 @@ void QtServices::warn(const QString& text) {
     // Its one button answers both Enter and Esc.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
+    zoomWarning(box);
     box.exec();
 }
 

@@ -10,10 +10,28 @@ constexpr double near = 1e-6;
 
 } // namespace
 
-void Zoom::setArea(QSize area, QSize layout) {
+void Zoom::setArea(QSize area, QSize layout, const std::function<int(double)>& barHeight) {
     if (layout.isEmpty() || area.isEmpty()) return;
-    fitting_ =
-        std::min(double(area.width()) / layout.width(), double(area.height()) / layout.height());
+    const auto bar = [&](double scale) { return barHeight ? barHeight(scale) : 0; };
+    const double wide = double(area.width()) / layout.width();
+    // Up to 1:1 the bar keeps its height.
+    const double withBarAt1 = std::min(wide, double(area.height() - bar(1)) / layout.height());
+    if (withBarAt1 <= 0) return;
+    const auto fits = [&](double scale) {
+        return layout.height() * scale + bar(scale) <= area.height();
+    };
+    if (withBarAt1 <= 1 || fits(withBarAt1)) {
+        fitting_ = withBarAt1;
+        return;
+    }
+    // Zoomed in, the bar grows with the layout: the largest scale at which
+    // both fit, to a ten-thousandth.
+    double inside = 1, outside = withBarAt1;
+    while (outside - inside > 1e-4) {
+        const double middle = (inside + outside) / 2;
+        (fits(middle) ? inside : outside) = middle;
+    }
+    fitting_ = inside;
 }
 
 double Zoom::scale() const {

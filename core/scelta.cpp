@@ -22,3 +22,10 @@ std::optional<std::int16_t> scelta(const std::u32string& testo) {
     if (colonna == std::u32string_view::npos) return std::nullopt;
     return static_cast<std::int16_t>(colonna);
 }
+
+std::u32string caratteriInTabella() {
+    std::u32string caratteri;
+    for (char32_t c : voci)
+        if (c != senzaVoce) caratteri += c;
+    return caratteri;
+}

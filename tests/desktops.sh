@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The window under every window manager and compositor of the list, at every
-# size and scale of the list, each on a fresh server with an accessibility bus:
+# size and scale of the list, each on a fresh server with an accessibility bus;
+# and the glyphs of every box whole under each window manager of the suite's
+# light set, on the screens and scales of the glyph test:
 #   tests/desktops.sh BUILD_DIR
 # Env: DESKTOPS_JOBS, how many run at once (default: half the cores, at
 # least 1); DESKTOPS_FACTS, a folder that gets each X11 run's facts and a
@@ -8,14 +10,14 @@
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
-for program in tst_desktop tst_wayland; do
+for program in tst_desktop tst_wayland tst_glyphs; do
     [ -x "$build/tests/$program" ] || { echo "desktops.sh: no $build/tests/$program; build first" >&2; exit 2; }
 done
 jobs="${DESKTOPS_JOBS:-$(( $(nproc) / 2 ))}"
 [ "$jobs" -ge 1 ] || jobs=1
 
 # name | how: an X11 window manager, or xwayland:COMPOSITOR, wayland:COMPOSITOR
-#      | screen | environment of the program
+#      | screen | environment of the program | test program (X11: tst_desktop if none)
 cases=()
 sizes=(1920x1080 1366x768 640x480)
 for wm in openbox xfwm4 xfwm4-panel metacity mutter kwin fluxbox icewm; do
@@ -34,12 +36,25 @@ for compositor in weston mutter kwin; do
             "$compositor-$way-1920x1080-200%|$way:$compositor|1920x1080|QT_SCALE_FACTOR=2")
     done
 done
+# Openbox runs these in the suite itself.
+for wm in xfwm4 metacity icewm fluxbox; do
+    cases+=(
+        "glyphs-$wm-640x480|$wm|640x480||tst_glyphs"
+        "glyphs-$wm-640x480-200%|$wm|640x480|QT_SCALE_FACTOR=2|tst_glyphs"
+        "glyphs-$wm-1024x768-150%|$wm|1024x768|QT_SCALE_FACTOR=1.5|tst_glyphs"
+        "glyphs-$wm-1280x800-125%|$wm|1280x800|QT_SCALE_FACTOR=1.25|tst_glyphs"
+        "glyphs-$wm-1366x768-200%|$wm|1366x768|QT_SCALE_FACTOR=2|tst_glyphs"
+        "glyphs-$wm-1920x1080-Xft.dpi144|$wm|1920x1080|XFT_DPI=144|tst_glyphs"
+        "glyphs-$wm-1920x1080-Xft.dpi192|$wm|1920x1080|XFT_DPI=192|tst_glyphs"
+        "glyphs-$wm-3840x2160|$wm|3840x2160||tst_glyphs"
+    )
+done
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 run_case() { # index, case line
-    local name how size env
-    IFS='|' read -r name how size env <<<"$2"
+    local name how size env program
+    IFS='|' read -r name how size env program <<<"$2"
     local facts=()
     if [ -n "${DESKTOPS_FACTS:-}" ]; then
         mkdir -p "$DESKTOPS_FACTS/$name"
@@ -59,7 +74,7 @@ run_case() { # index, case line
         ;;
     *)
         harness=(env XVFB_SCREEN="${size}x24" "$here/with_desktop.sh" --wm "$how"
-            "$here/with_accessibility.sh" "$build/tests/tst_desktop")
+            "$here/with_accessibility.sh" "$build/tests/${program:-tst_desktop}")
         ;;
     esac
     # shellcheck disable=SC2086 # env holds var=value words
@@ -76,11 +91,20 @@ run_case() { # index, case line
 }
 
 running=0
+last_program=""
 for i in "${!cases[@]}"; do
     name="${cases[$i]%%|*}"
     if [ -n "${DESKTOPS_ONLY:-}" ] && ! [[ "$name" =~ $DESKTOPS_ONLY ]]; then
         continue
     fi
+    # Each test program's runs on their own: the window managers' answers
+    # are timed, and the glyph runs on large screens load the machine.
+    program="$(cut -d'|' -f5 <<<"${cases[$i]}")"
+    if [ -n "$last_program" ] && [ "$program" != "$last_program" ]; then
+        wait
+        running=0
+    fi
+    last_program="$program"
     run_case "$i" "${cases[$i]}" &
     running=$((running + 1))
     if [ "$running" -ge "$jobs" ]; then
@@ -95,7 +119,7 @@ failed=0
 for result in $(printf "%s\n" "$out"/*.result | sort -V); do
     [ -e "$result" ] || continue
     cat "$result"
-    if grep -q '^PASS' "$result"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+    if grep -q '^PASS: ' "$result"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
 done
 echo "desktops: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

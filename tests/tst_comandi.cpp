@@ -188,7 +188,7 @@ void TestComandi::scenarios_data() {
     QTest::newRow("Nuovo keeps an unverified delivery due")
         << deliveredA + Steps{"Nuovo", "Spedisci", "flight", "Verifica errori"} << QList<int>{4, 2}
         << QStringList{"Text6 = " + empty11, "beeps = 2", "flags = 0 -1 0 2", "Text7 = _ _ _ _"}
-        << QStringList{nonValido};
+        << QStringList{trasmessa};
     QTest::newRow("Nuovo during a flight starts it over")
         << Steps{"Text1 = A", "Codifica", "Spedisci", "tick 40", "Nuovo", "tick 95"} << four
         << QStringList{"timer = on", "image = 8230", "beeps = 0", "flags = 0 0 0 0"}
@@ -272,6 +272,23 @@ void TestComandi::scenarios_data() {
             << QStringList{"Text7 = _ _ _ _", "Text8 = ", "flags = 0 -1 0 4",
                            "Text6(7) = " + QString::fromUtf8(text), "Text6(4) = 0"}
             << QStringList{nonValido};
+    // Nothing arrived in boxes that are all empty; one box with anything in
+    // it makes the row a received word, checked like any other.
+    QTest::newRow("every received box emptied: nothing arrived")
+        << deliveredA + Steps{"Text6 = _ _ _ _ _ _ _ _ _ _ _", "Verifica errori"} << four
+        << QStringList{"Text7 = _ _ _ _", "Text8 = ", "flags = 0 -1 0 4", "Text6 = " + empty11}
+        << QStringList{trasmessa};
+    QTest::newRow("Nuovo before the check: nothing arrived, the check stays due")
+        << deliveredA +
+               Steps{"Nuovo", "Verifica errori", "Text6 = " + receivedA4, "Verifica errori"}
+        << four << QStringList{"Text7 = 0 1 0 1", "Text8 = 5", "flags = -1 0 -1 4"}
+        << QStringList{trasmessa};
+    QTest::newRow("blanks are not empty: not valid")
+        << deliveredA + Steps{"Text6 = _ _ _ _ _ _ _ _ _ _ _", "Text6(10) =  ", "Verifica errori"}
+        << four << QStringList{"Text7 = _ _ _ _", "flags = 0 -1 0 4"} << QStringList{nonValido};
+    QTest::newRow("one box left, the rest emptied: not valid")
+        << deliveredA + Steps{"Text6 = _ _ _ _ _ _ _ _ _ _ _", "Text6(0) = 1", "Verifica errori"}
+        << four << QStringList{"Text7 = _ _ _ _", "flags = 0 -1 0 4"} << QStringList{nonValido};
     QTest::newRow("mended box, then the check works")
         << deliveredA +
                Steps{"Text6(7) = ?", "Verifica errori", "Text6(7) =  +1 ", "Verifica errori"}
@@ -507,10 +524,10 @@ void TestComandi::coloursFollowADarkPaletteWhileHidden() {
     QCOMPARE(s.state("colours Text6(9)").value_or("unknown key"), redOnYellow);
     QVERIFY(s.run("Nuovo"));
     QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Base), dark.color(QPalette::Base));
-    // Nuovo's black text stays readable on the dark background: a grey.
-    const QColor nuovoText = s.box("Text6(9)")->palette().color(QPalette::Text);
-    QVERIFY(colori::contrasto(nuovoText, dark.color(QPalette::Base)) >= 4.5);
-    QCOMPARE(nuovoText.hslSaturation(), 0);
+    // Nuovo's black is the dark palette's own text there, as in every other box.
+    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Text), dark.color(QPalette::Text));
+    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Inactive, QPalette::Text),
+             dark.color(QPalette::Inactive, QPalette::Text));
     QWidget* client = s.form->centralWidget();
     QCOMPARE(client->palette().color(client->backgroundRole()), dark.color(QPalette::Button));
     QApplication::setPalette(telltalePalette());

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -152,7 +153,11 @@ void TestLayout::everyControl() {
     QVERIFY(!f.italic() && !f.underline() && !f.strikeOut());
     const qreal size[] = {12, 9.75, 8.25};
     const int weight[] = {QFont::Bold, QFont::Bold, QFont::Normal};
-    QCOMPARE(f.pointSizeF(), size[e.font]);
+    if (e.name == QLatin1String("Text1"))
+        // At 12 pt the widest characters of the table would not fit the box.
+        QVERIFY(f.pointSizeF() < size[e.font]);
+    else
+        QCOMPARE(f.pointSizeF(), size[e.font]);
     QCOMPARE(f.weight(), weight[e.font]);
 
     if (auto* label = qobject_cast<QLabel*>(w); label && !e.caption.isEmpty()) {
@@ -168,6 +173,10 @@ void TestLayout::everyControl() {
         QVERIFY(box->text().isEmpty());
         QVERIFY(!box->isReadOnly() && box->isEnabled() && box->hasFrame());
         QCOMPARE(box->maxLength(), std::numeric_limits<int>::max());
+        // At 1:1 the frame and the margins are the style's own.
+        QCOMPARE(box->textMargins(), QMargins());
+        QCOMPARE(box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box),
+                 QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
     }
     if (auto* frame = qobject_cast<QGroupBox*>(w)) QVERIFY(frame->title().isEmpty());
 }
@@ -242,8 +251,13 @@ void TestLayout::systemColoursFollowThePalette() {
     QTRY_VERIFY(colori::contrasto(shown(heading, heading->foregroundRole()), QColor(10, 20, 30)) >=
                 4.5);
     QCOMPARE(shown(heading, heading->foregroundRole()).hslHue(), 120);
-    QCOMPARE(shown(frame, frame->backgroundRole()), QColor(90, 90, 90));
+    // The band, made just light enough to stand out from it, still grey.
+    const QColor band = shown(frame, frame->backgroundRole());
+    QVERIFY2(colori::contrasto(band, QColor(10, 20, 30)) >= 3.2, qPrintable(band.name()));
+    QVERIFY(colori::contrasto(band.darker(104), QColor(10, 20, 30)) < 3.2);
+    QCOMPARE(band.hslSaturation(), 0);
     QApplication::setPalette(before);
+    QTRY_COMPARE(shown(frame, frame->backgroundRole()), before.color(QPalette::Mid));
     QTRY_COMPARE(box->palette().color(QPalette::Base), before.color(QPalette::Base));
 }
 

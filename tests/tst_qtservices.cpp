@@ -1,8 +1,10 @@
 // The toolkit's services as the program uses them: the warning box.
 
 #include "qtservices.h"
+#include "toolkitzoom.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,6 +15,8 @@ class TestQtServices : public QObject {
   private slots:
     void warningClosesWithKey_data();
     void warningClosesWithKey();
+    void warningFollowsTheZoom_data();
+    void warningFollowsTheZoom();
 };
 
 void TestQtServices::warningClosesWithKey_data() {
@@ -44,6 +48,43 @@ void TestQtServices::warningClosesWithKey() {
     QCOMPARE(shownText, QStringLiteral("Non c'è nessun carattere da codificare"));
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(closedByKey);
+}
+
+void TestQtServices::warningFollowsTheZoom_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<qreal>("points"); // of text and button; 0: the system's, untouched
+    QTest::newRow("1:1: as the system has it") << 1.0 << qreal(0);
+    QTest::newRow("fitted below 1:1: as the system has it") << 0.75 << qreal(0);
+    QTest::newRow("zoomed: as large as the boxes' text") << 2.0 << qreal(24);
+    QTest::newRow("zoomed for a projector") << 3.75 << qreal(45);
+}
+
+void TestQtServices::warningFollowsTheZoom() {
+    QFETCH(double, scale);
+    QFETCH(qreal, points);
+    zoomToolkit(scale, 12 * scale); // as the window gives it, with its boxes' font
+    QFont text, button;
+    bool textSet = true;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+        button = box->buttons().value(0)->font();
+        textSet = box->testAttribute(Qt::WA_SetFont);
+        box->done(0);
+    });
+    QtServices services;
+    services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
+    zoomToolkit(1, 12);
+    const QFont system = QApplication::font("QMessageBox");
+    if (points == 0) {
+        QCOMPARE(text, system);
+        QVERIFY(!textSet);
+        return;
+    }
+    QCOMPARE(text.pointSizeF(), points);
+    QCOMPARE(button.pointSizeF(), points);
+    QCOMPARE(text.family(), system.family());
 }
 
 QTEST_MAIN(TestQtServices)

@@ -34,6 +34,7 @@ class TestScelta : public QObject {
     void assignedCodes_data();
     void assignedCodes();
     void fillmatOverwritesAndStaysInside();
+    void charactersOfTheTableInColumnOrder();
 };
 
 // Built from the ranges of the lookup list: most entries sit at their code
@@ -155,6 +156,20 @@ void TestScelta::fillmatOverwritesAndStaysInside() {
         }
         QCOMPARE(value, c + 1);
     }
+}
+
+// What the character box can show as a character of its own: the 92
+// entries, each once, in the order of their columns (column 1 has none).
+void TestScelta::charactersOfTheTableInColumnOrder() {
+    const std::u32string all = caratteriInTabella();
+    QCOMPARE(int(all.size()), 92);
+    int previous = -1;
+    for (char32_t c : all) {
+        const int column = columnOf(std::u32string(1, c));
+        QVERIFY(column > previous && column != 1);
+        previous = column;
+    }
+    QCOMPARE(previous, 92);
 }
 
 QTEST_GUILESS_MAIN(TestScelta)

@@ -100,7 +100,10 @@ struct Model {
     }
 
     void verifica() {
-        if (trasmessa != -1) {
+        bool nothingArrived = true;
+        for (int i = 0; i < 11; ++i)
+            nothingArrived = nothingArrived && box[name("Text6", i)].isEmpty();
+        if (trasmessa != -1 || nothingArrived) {
             warnings << avvisi::nessunaTrasmessa;
             return;
         }

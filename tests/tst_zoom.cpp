@@ -7,11 +7,16 @@
 #include "zoom.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -30,10 +35,26 @@ void showWithClient(Form1& form, QSize client) {
     QTRY_COMPARE(form.centralWidget()->size(), client);
 }
 
+// The layout fills the client area under the menu bar, which has grown
+// with it, to within the pixels of one more step of the bar's font.
+void verifyLargestThatFits(Form1& form) {
+    const double scale = form.layoutScale();
+    QMenuBar* bar = form.menuBar();
+    QTRY_COMPARE(bar->height(), bar->heightForWidth(form.width()));
+    QTRY_COMPARE(form.centralWidget()->height(), form.height() - bar->height());
+    QVERIFY(form.centralWidget()->height() >= 560 * scale);
+    QVERIFY(form.centralWidget()->height() - 560 * scale < 3);
+}
+
 QWheelEvent ctrlWheel(QWidget* target, int angle) {
     const QPointF at(5, 5);
     return QWheelEvent(at, target->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                        Qt::ControlModifier, Qt::NoScrollPhase, false);
+}
+
+void turnWheel(QWidget& window, int angle) {
+    QWheelEvent wheel = ctrlWheel(&window, angle);
+    QApplication::sendEvent(&window, &wheel);
 }
 
 } // namespace
@@ -43,12 +64,15 @@ class TestZoom : public QObject {
   private slots:
     void zoomSteps_data();
     void zoomSteps();
+    void fitLeavesRoomForTheGrowingBar_data();
+    void fitLeavesRoomForTheGrowingBar();
     void layoutIsWholeOnAnyClientArea_data();
     void layoutIsWholeOnAnyClientArea();
     void zoomByKeysAndWheel();
     void demonstrationAtALargeZoom();
     void headingsGrowForATallerFont();
     void fixedColoursStayReadableOnADarkPalette();
+    void menusFollowTheZoom();
 };
 
 void TestZoom::zoomSteps_data() {
@@ -92,6 +116,34 @@ void TestZoom::zoomSteps() {
     QCOMPARE(zoom.scale(), scale);
 }
 
+// A bar above the layout that grows with it from 1:1 on, by whole pixels,
+// as the menu bar does with its font.
+void TestZoom::fitLeavesRoomForTheGrowingBar_data() {
+    QTest::addColumn<QSize>("area"); // the layout and the bar
+    QTest::addColumn<double>("scale");
+    QTest::newRow("below 1:1 the bar keeps its height") << QSize(640, 452) << 430.0 / 560;
+    QTest::newRow("narrow: the width decides") << QSize(1200, 3000) << 1200.0 / 775;
+    QTest::newRow("zoomed: the largest at which both fit") << QSize(1920, 1022) << 0.0;
+}
+
+void TestZoom::fitLeavesRoomForTheGrowingBar() {
+    QFETCH(QSize, area);
+    QFETCH(double, scale);
+    const auto bar = [](double s) { return s <= 1 ? 22 : 5 + int(std::ceil(17 * s)); };
+    Zoom zoom;
+    zoom.setArea(area, layoutAt1, bar);
+    for (int i = 0; i < 12; ++i)
+        zoom.zoomIn();
+    if (scale > 0) {
+        QCOMPARE(zoom.scale(), scale);
+        return;
+    }
+    const double s = zoom.scale();
+    QVERIFY(s > 1);
+    QVERIFY(560 * s + bar(s) <= area.height());
+    QVERIFY(560 * (s + 2e-4) + bar(s + 2e-4) > area.height());
+}
+
 void TestZoom::layoutIsWholeOnAnyClientArea_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<double>("scale");
@@ -119,7 +171,13 @@ void TestZoom::layoutIsWholeOnAnyClientArea() {
     QCOMPARE(c.Text1->x(), qRound(3000 * scale / 15));
     QCOMPARE(c.Text6[10]->x(), qRound((7320 + 3600) * scale / 15));
     QCOMPARE(c.Text6[10]->width(), qRound(280 * scale / 15));
-    QCOMPARE(c.Text1->font().pointSizeF(), 12 * scale);
+    QCOMPARE(form.centralWidget()->font().pointSizeF(), 12 * scale); // the boxes' font
+    // The bits fit at the boxes' font down to half the size; the character
+    // box takes a smaller one, for the widest characters.
+    if (scale >= 0.5) QCOMPARE(c.Text6[10]->font().pointSizeF(), 12 * scale);
+    QVERIFY(c.Text1->font().pointSizeF() < 12 * scale);
+    // Smaller than 1:1, the margins inside the boxes shrink too.
+    QCOMPARE(c.Text6[10]->textMargins().left() < 0, scale < 1);
     QCOMPARE(c.Label1->font().pointSizeF(), 9.75 * scale);
     QCOMPARE(c.Picture1->pixmap().size(), QSize(qRound(32 * scale), qRound(32 * scale)));
     QCOMPARE(c.Image1->size(), QSize(qRound(750 * scale / 15), qRound(195 * scale / 15)));
@@ -159,7 +217,7 @@ void TestZoom::zoomByKeysAndWheel() {
     QCOMPARE(form.layoutScale(), 1.25);
     for (int i = 0; i < 20; ++i)
         QTest::keyClick(text1, Qt::Key_Plus, Qt::ControlModifier);
-    QCOMPARE(form.layoutScale(), 1000.0 / 560); // the largest that fits
+    verifyLargestThatFits(form);
     QVERIFY(text1->hasFocus());
     QVERIFY(text1->text().isEmpty()); // the keys zoom; nothing is typed
 }
@@ -188,6 +246,13 @@ void TestZoom::demonstrationAtALargeZoom() {
     QCOMPARE(s.state("Text6"), QStringLiteral("1 0 0 1 1 0 0 0 0 0 0"));
     QCOMPARE(s.state("Text8"), QStringLiteral("5"));
     QCOMPARE(s.c().Image1->x(), qRound(8230 * 1.75 / 15));
+    // Inside the boxes the frame grows with the zoom; the margins stay the
+    // box's own, which a wider one would clip glyphs with.
+    QLineEdit* bit = s.c().Text6[0];
+    QVERIFY(bit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, bit) >
+            QApplication::style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
+    QCOMPARE(bit->textMargins(), QMargins());
+    QCOMPARE(bit->font().pointSizeF(), 12 * 1.75);
     QStringList namesAfter;
     for (QWidget* w : controlsOf(*s.form))
         namesAfter << w->accessibleName();
@@ -246,6 +311,45 @@ void TestZoom::fixedColoursStayReadableOnADarkPalette() {
     QVERIFY2(colori::contrasto(head, face) >= 3.0, qPrintable(head.name()));
     QApplication::setPalette(light);
     QTRY_COMPARE(text(c.Label1), QColor(0, 128, 0));
+}
+
+// The menu bar, its menus and the boxes' context menu grow with the zoom
+// from the system's fonts, and are exactly those again at 1:1.
+void TestZoom::menusFollowTheZoom() {
+    RecordingServices services;
+    Form1 form(services);
+    showWithClient(form, QSize(1800, 1100));
+    QMenuBar* bar = form.menuBar();
+    auto* file = form.findChild<QMenu*>(QStringLiteral("mnuFile"));
+    QLineEdit* box = form.contesto().controlli.Text6[3];
+    // The menu that the box opens on a right click, as it shows it.
+    auto contextMenuFont = [&] {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return QFont();
+        const QFont font = menu->font();
+        menu->close();
+        return font;
+    };
+    const QFont system = QApplication::font();
+    const int barAt1 = bar->height();
+    QCOMPARE(bar->font(), QApplication::font(bar));
+    QCOMPARE(file->font().pointSizeF(), system.pointSizeF());
+    QCOMPARE(contextMenuFont().pointSizeF(), system.pointSizeF());
+    for (int step = 0; step < 2; ++step)
+        turnWheel(form, 120);
+    QCOMPARE(form.layoutScale(), 1.5);
+    for (const QFont& font : {bar->font(), file->font(), contextMenuFont()})
+        QCOMPARE(font.pointSizeF(), system.pointSizeF() * 1.5);
+    QTRY_VERIFY(bar->height() > barAt1);
+    QTRY_VERIFY(form.centralWidget()->height() >= 560 * 1.5);
+    while (form.layoutScale() > 1)
+        turnWheel(form, -120);
+    for (const QFont& font : {bar->font(), file->font(), contextMenuFont()})
+        QCOMPARE(font, system);
+    QTRY_COMPARE(bar->height(), barAt1);
 }
 
 QTEST_MAIN(TestZoom)

@@ -1,0 +1,34 @@
+#pragma once
+// The inside of a text box at the layout's scale. The frame grows and
+// shrinks with the layout, down to a pixel; the margin between frame and
+// text shrinks with it below 1:1. The font follows the layout too, except
+// where the widest text the box shows would not fit inside the frame at the
+// layout's font size: there the font is made just small enough. Places and
+// sizes of the boxes stay those of the layout.
+
+#include <QFont>
+#include <QSize>
+#include <QStringList>
+
+class QPaintDevice;
+
+// What a box is for, and so the texts it must show whole.
+enum class Shows {
+    Bit,       // "0" or "1"
+    Character, // any character of the code table
+    Number,    // the syndrome's value, 0 to 15
+};
+
+QStringList textsShown(Shows shows);
+
+struct BoxInside {
+    int frame;      // the frame's thickness, pixels
+    int textMargin; // each side, added to the box's own indent of its text: 0 or less
+    QFont font;
+};
+
+// The inside of a box of this size at this scale. naturalFrame is the
+// frame's thickness at 1:1; the font is the boxes' font at the scale, its
+// metrics taken on the device the box is drawn on.
+BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const QFont& font,
+                   const QPaintDevice* device);

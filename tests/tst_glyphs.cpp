@@ -1,0 +1,193 @@
+// Every glyph whole in its box, at every zoom, as the X server shows it: the
+// widest characters a box shows keep all their ink inside the frame, clear
+// of it, and none of it is cut off. At the largest zoom a warning reads as
+// large as the boxes' text.
+//
+// Run on the screens and scales of the suite: env XVFB_SCREEN, XFT_DPI and
+// QT_SCALE_FACTOR (see with_desktop.sh).
+
+#include "form1.h"
+#include "on_screen.h"
+#include "qtservices.h"
+#include "recording_services.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+
+using namespace onscreen;
+
+namespace {
+
+// The ink of a text drawn on its own in a font, at a pixel ratio, as on a
+// window: its size in device pixels.
+QSize inkOf(const QString& text, const QFont& font, qreal dpr, const QWidget* like) {
+    const int side = int(std::ceil(QFontMetricsF(font, like).height() * 4 * dpr));
+    QPixmap canvas(side, side);
+    canvas.setDevicePixelRatio(dpr);
+    canvas.fill(Qt::white);
+    const QImage blank = canvas.toImage();
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(qRound(side / dpr / 4), qRound(side / dpr / 2)), text);
+    painter.end();
+    return changed(blank, canvas.toImage()).size();
+}
+
+// The height of the first line of ink on a plain background, in pixels.
+int firstLineHeight(const QImage& text) {
+    const QRgb plain = text.pixel(0, 0);
+    auto inked = [&](int y) {
+        for (int x = 0; x < text.width(); ++x)
+            if (text.pixel(x, y) != plain) return true;
+        return false;
+    };
+    int top = 0;
+    while (top < text.height() && !inked(top))
+        ++top;
+    int bottom = top;
+    while (bottom < text.height() && inked(bottom))
+        ++bottom;
+    return bottom - top;
+}
+
+QString text(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestGlyphs : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    void wholeAtEveryZoom_data();
+    void wholeAtEveryZoom();
+    void warningAsLargeAsTheBoxesText();
+
+  private:
+    RecordingServices services_;
+    std::unique_ptr<Form1> form_;
+};
+
+void TestGlyphs::initTestCase() {
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    form_ = std::make_unique<Form1>(services_);
+    form_->showAtStart();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    Settled settled(*form_);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+    // No box has the focus, so that no cursor is drawn.
+    form_->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
+}
+
+void TestGlyphs::wholeAtEveryZoom_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("shows");
+    // The widest of the table in most faces; in Noto Sans "m" is wider still.
+    for (const char* c : {"W", "M", "@", "%", "m"})
+        QTest::addRow("Text1 %s", c) << "Text1" << c;
+    QTest::newRow("Text2(0) 0") << "Text2(0)"
+                                << "0";
+    QTest::newRow("Text5(4) 1") << "Text5(4)"
+                                << "1";
+    QTest::newRow("Text6(10) 0") << "Text6(10)"
+                                 << "0";
+    QTest::newRow("Text7(3) 1") << "Text7(3)"
+                                << "1";
+    QTest::newRow("Text8 15") << "Text8"
+                              << "15";
+    QTest::newRow("Text8 10") << "Text8"
+                              << "10";
+}
+
+// From the fitted or 1:1 layout up to the largest zoom, step by step.
+void TestGlyphs::wholeAtEveryZoom() {
+    QFETCH(QString, box);
+    QFETCH(QString, shows);
+    auto* edit = form_->findChild<QLineEdit*>(box);
+    QVERIFY(edit);
+    const qreal dpr = form_->devicePixelRatioF();
+    // Where the pixel ratio is fractional a glyph falls on the pixels at
+    // another fraction than when drawn on its own: one pixel more or less.
+    const int slack = dpr == std::round(dpr) ? 0 : 1;
+    zoomOutFully(*form_);
+    int tightest = std::numeric_limits<int>::max();
+    double tightestAt = 0;
+    do {
+        const double scale = form_->layoutScale();
+        edit->clear();
+        const QImage empty = shown(edit);
+        edit->setText(shows);
+        const QImage drawn = shown(edit);
+        const QRect inside = plainAroundCentre(empty);
+        const QRect ink = changed(empty, drawn);
+        const QString where = QStringLiteral("at scale %1: ink %2, inside the frame %3")
+                                  .arg(scale)
+                                  .arg(text(ink), text(inside));
+        QVERIFY2(!ink.isEmpty(), qPrintable(where));
+        // Clear of the frame by a pixel at least on every side.
+        QVERIFY2(inside.adjusted(1, 1, -1, -1).contains(ink), qPrintable(where));
+        const QSize whole = inkOf(shows, edit->font(), dpr, edit);
+        QVERIFY2(
+            std::abs(ink.width() - whole.width()) <= slack &&
+                std::abs(ink.height() - whole.height()) <= slack,
+            qPrintable(where +
+                       QStringLiteral(", whole %1x%2").arg(whole.width()).arg(whole.height())));
+        const int margin = std::min({ink.left() - inside.left(), inside.right() - ink.right(),
+                                     ink.top() - inside.top(), inside.bottom() - ink.bottom()});
+        if (margin < tightest) {
+            tightest = margin;
+            tightestAt = scale;
+        }
+    } while (zoomStep(*form_, true));
+    edit->clear();
+    qInfo("%s %s: narrowest margin %d device px, at scale %.3f", qPrintable(box), qPrintable(shows),
+          tightest, tightestAt);
+}
+
+// The ink of the warning's text against that of a digit in a bit box: the
+// same height or more once zoomed in; where the layout cannot grow past 1:1
+// the warning keeps the system's font.
+void TestGlyphs::warningAsLargeAsTheBoxesText() {
+    while (zoomStep(*form_, true)) {
+    }
+    auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text6(0)"));
+    bit->clear();
+    const QImage empty = shown(bit);
+    bit->setText(QStringLiteral("0"));
+    const int digit = changed(empty, shown(bit)).height();
+    bit->clear();
+    int warning = 0;
+    QFont font;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (QTest::qWaitForWindowExposed(box)) {
+            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            font = label->font();
+            const QImage text = shown(label, 0);
+            warning = firstLineHeight(text);
+        }
+        box->done(0);
+    });
+    QtServices services;
+    services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
+    qInfo("at scale %.3f: the warning's first line %d device px high, a box's digit %d",
+          form_->layoutScale(), warning, digit);
+    if (form_->layoutScale() > 1)
+        QVERIFY2(warning >= digit, qPrintable(QString::number(warning)));
+    else
+        QCOMPARE(font, QApplication::font("QMessageBox"));
+}
+
+QTEST_MAIN(TestGlyphs)
+#include "tst_glyphs.moc"
