@@ -7,6 +7,7 @@
 
 class MaximizedWindow;
 class Services;
+class Spiegazioni;
 class WindowFit;
 
 // The one window: built from the layout table, wired to the handlers.
@@ -43,6 +44,7 @@ class Form1 final : public QMainWindow {
 
     Contesto contesto_;
     Zoom zoom_;
+    Spiegazioni* spiegazioni_ = nullptr;
     double shownScale_ = 1;
     int wheelAngle_ = 0;                   // eighths of a degree not yet turned into a zoom step
     WindowFit* fit_ = nullptr;             // on X11
