@@ -16,7 +16,8 @@ packages=(
 )
 # What the tests and the benchmarks need beyond that: a real X server with a
 # window manager, Google Benchmark, the tools that check the package, and a
-# font whose lines are taller than DejaVu's (Noto Sans) for the headings.
+# font whose lines are taller than DejaVu's (Noto Sans) for the headings, and
+# an accessibility bus with a client that reads it as a screen reader does.
 test_packages=(
     xvfb xauth openbox x11-utils
     libbenchmark-dev
@@ -24,6 +25,7 @@ test_packages=(
     fonts-noto-core
     weston xwayland qt6-wayland
     xfwm4 xfce4-panel metacity fluxbox icewm xdotool wmctrl dbus-daemon x11-xserver-utils
+    dbus-bin at-spi2-core python3-pyatspi
 )
 # The whole list of desktops beyond the suite's light set.
 desktop_packages=(mutter kwin-x11 kwin-style-breeze)
