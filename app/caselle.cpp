@@ -47,7 +47,28 @@ void riadattaCasella(QLineEdit* casella) {
         coloraCasella(casella, colori::nero, colori::sfondoFinestra);
 }
 
+namespace {
+
+const char* const invertitaProperty = "invertita";
+
+void componiDescrizione(QLineEdit* casella) {
+    QString descrizione = casella->toolTip();
+    if (casella->property(invertitaProperty).toBool()) {
+        if (!descrizione.isEmpty()) descrizione += u'\n';
+        descrizione += QStringLiteral("Bit arrivato invertito");
+    }
+    if (casella->accessibleDescription() != descrizione)
+        casella->setAccessibleDescription(descrizione);
+}
+
+} // namespace
+
+void descriviCasella(QLineEdit* casella, const QString& descrizione) {
+    casella->setToolTip(descrizione);
+    componiDescrizione(casella);
+}
+
 void segnaInvertita(QLineEdit* casella, bool invertita) {
-    casella->setAccessibleDescription(invertita ? QStringLiteral("Bit arrivato invertito")
-                                                : QString());
+    casella->setProperty(invertitaProperty, invertita);
+    componiDescrizione(casella);
 }

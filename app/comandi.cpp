@@ -124,3 +124,16 @@ void mnuPrint_Click(Contesto& k) {
 void mnuend_Click(Contesto& k) {
     k.servizi.quit();
 }
+
+void mnuInformazioni_Click(Contesto& k) {
+    k.servizi.about(QStringLiteral("Informazioni su Codifica Hamming"), testoInformazioni());
+}
+
+QString testoInformazioni() {
+    return QStringLiteral("Codifica Hamming %1\n\n"
+                          "Insegna il codice di Hamming (11,7): come quattro bit di parità "
+                          "trovano e correggono un bit sbagliato, un carattere alla volta.\n\n"
+                          "Licenza: GPL-3.0-or-later\n"
+                          "Qt %2")
+        .arg(QStringLiteral(HAMMING_VERSION), QLatin1StringView(qVersion()));
+}

@@ -13,10 +13,15 @@ inline const QString nonDisponibile = QStringLiteral("Funzione non disponibile "
 inline const QString ricevutoNonValido = QStringLiteral("Attenzione codeword ricevuto non valido");
 } // namespace avvisi
 
-void Command1_Click(Contesto& k); // "Codifica"
-void Command2_Click(Contesto& k); // "Nuovo"
-void Command3_Click(Contesto& k); // "Spedisci"
-void Command4_Click(Contesto& k); // "Verifica errori"
-void Command5_Click(Contesto& k); // "Correggi"
-void mnuPrint_Click(Contesto& k); // "&Stampa"
-void mnuend_Click(Contesto& k);   // "&Esci"
+void Command1_Click(Contesto& k);        // "Codifica"
+void Command2_Click(Contesto& k);        // "Nuovo"
+void Command3_Click(Contesto& k);        // "Spedisci"
+void Command4_Click(Contesto& k);        // "Verifica errori"
+void Command5_Click(Contesto& k);        // "Correggi"
+void mnuPrint_Click(Contesto& k);        // "&Stampa"
+void mnuend_Click(Contesto& k);          // "&Esci"
+void mnuInformazioni_Click(Contesto& k); // "&Informazioni su Codifica Hamming"
+
+// What the about box says: the name, the version, the licence, the toolkit's
+// version, and what the program teaches.
+QString testoInformazioni();

@@ -4,7 +4,9 @@
 #include "caselle.h"
 #include "colori.h"
 #include "comandi.h"
+#include "contorno.h"
 #include "layout.h"
+#include "spiegazioni.h"
 #include "toolkitzoom.h"
 #include "twips.h"
 #include "windowkeeper.h"
@@ -44,6 +46,8 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new Wind
     QWidget* client = makeClient(this);
     setCentralWidget(client);
     contesto_.controlli = buildControls(client);
+    new Contorno(contesto_.controlli, client);
+    spiegazioni_ = new Spiegazioni(contesto_, this);
     // The computer picture, as in menus: title bars and task switchers show
     // it. Taken from the sender's box, so it is read only once.
     setWindowIcon(QIcon(contesto_.controlli.Picture1->pixmap()));
@@ -71,19 +75,36 @@ void Form1::buildMenu() {
     end->setObjectName(QStringLiteral("mnuend"));
     contesto_.controlli.mnuPrint = print;
     contesto_.controlli.mnuend = end;
+
+    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
+    aiuto->setObjectName(QStringLiteral("mnuAiuto"));
+    QAction* guida = aiuto->addAction(QStringLiteral("&Guida"));
+    guida->setObjectName(QStringLiteral("mnuGuida"));
+    guida->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(guida, &QAction::triggered, spiegazioni_, &Spiegazioni::apriGuida);
+    QAction* info = aiuto->addAction(QStringLiteral("&Informazioni su Codifica Hamming"));
+    info->setObjectName(QStringLiteral("mnuInformazioni"));
+    connect(info, &QAction::triggered, this, [this] { mnuInformazioni_Click(contesto_); });
 }
 
+// Every handler runs through the explanations, which follow the step it leads to.
 void Form1::connectHandlers() {
     const Controlli& c = contesto_.controlli;
-    const std::pair<QPushButton*, void (*)(Contesto&)> buttons[] = {
-        {c.Command1, Command1_Click}, {c.Command2, Command2_Click}, {c.Command3, Command3_Click},
-        {c.Command4, Command4_Click}, {c.Command5, Command5_Click},
+    const std::tuple<QPushButton*, void (*)(Contesto&), Azione> buttons[] = {
+        {c.Command1, Command1_Click, Azione::Codifica},
+        {c.Command2, Command2_Click, Azione::Nuovo},
+        {c.Command3, Command3_Click, Azione::Spedisci},
+        {c.Command4, Command4_Click, Azione::VerificaErrori},
+        {c.Command5, Command5_Click, Azione::Correggi},
     };
-    for (const auto& [button, handler] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler] { handler(contesto_); });
+    for (const auto& [button, handler, azione] : buttons)
+        connect(button, &QPushButton::clicked, this, [this, handler, azione] {
+            spiegazioni_->segui(azione, [this, handler] { handler(contesto_); });
+        });
     connect(c.mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(contesto_); });
     connect(c.mnuend, &QAction::triggered, this, [this] { mnuend_Click(contesto_); });
-    connect(c.Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(contesto_); });
+    connect(c.Timer1, &QTimer::timeout, this,
+            [this] { spiegazioni_->segui(Azione::Tick, [this] { Timer1_Timer(contesto_); }); });
 }
 
 void Form1::buildZoomKeys() {
@@ -104,6 +125,7 @@ void Form1::showAtScale() {
     shownScale_ = zoom_.scale();
     placeControls(contesto_.controlli, shownScale_);
     zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
+    spiegazioni_->setScale(shownScale_);
 }
 
 void Form1::changeEvent(QEvent* event) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 
 class Services;
+class Spiegazioni;
 class WindowKeeper;
 
 // The one window: built from the layout table, wired to the handlers.
@@ -39,6 +40,7 @@ class Form1 final : public QMainWindow {
 
     Contesto contesto_;
     Zoom zoom_;
+    Spiegazioni* spiegazioni_ = nullptr;
     double shownScale_ = 1;
     int wheelAngle_ = 0; // eighths of a degree not yet turned into a zoom step
     WindowKeeper* keeper_;

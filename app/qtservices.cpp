@@ -19,6 +19,10 @@ void QtServices::warn(const QString& text) {
     box.exec();
 }
 
+void QtServices::about(const QString& title, const QString& text) {
+    QMessageBox::about(QApplication::activeWindow(), title, text);
+}
+
 void QtServices::beep() {
     QApplication::beep();
 }

@@ -23,6 +23,7 @@ class TimedServices final : public Services {
 public:
     QEventLoop* loop = nullptr;
     void warn(const QString&) override {}
+    void about(const QString&, const QString&) override {}
     void beep() override { loop->quit(); }
     double reseedAndDraw() override { return 0.5; }
     void quit() override {}

@@ -50,6 +50,7 @@ namespace {
 class QuietServices final : public Services {
 public:
     void warn(const QString&) override {}
+    void about(const QString&, const QString&) override {}
     void beep() override {}
     double reseedAndDraw() override { return 0.5; }
     void quit() override {}

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 struct GruppoParita {
     std::int16_t posizioneParita; // 0-based position of the group's parity bit
@@ -30,3 +31,12 @@ inline constexpr std::array<GruppoParita, 4> gruppiParita{{
 // parities rather than the cells, so no 16-bit input can overflow, and a
 // negative odd sum counts as odd.
 std::int16_t paritaDi(const std::int16_t (&parola)[lunghezzaParola], const GruppoParita& gruppo);
+
+// The group whose parity bit stands at this position; none for a data position.
+const GruppoParita* gruppoDellaParita(std::int16_t posizione);
+
+// The group whose check the cell of sindrome holds.
+const GruppoParita& gruppoDellaSindrome(std::int16_t indice);
+
+// The groups that hold this position, in the order of gruppiParita.
+std::vector<const GruppoParita*> gruppiCheControllano(std::int16_t posizione);

@@ -9,12 +9,14 @@
 class RecordingServices final : public Services {
   public:
     QStringList warnings;
+    QList<std::pair<QString, QString>> abouts; // title, text
     int beeps = 0;
     int draws = 0;
     int quits = 0;
     QList<double> nextDraws; // taken in order; 0 once they run out
 
     void warn(const QString& text) override { warnings << text; }
+    void about(const QString& title, const QString& text) override { abouts.append({title, text}); }
     void beep() override { ++beeps; }
     double reseedAndDraw() override {
         ++draws;

@@ -87,8 +87,9 @@ inline bool Scenario::run(const QString& step) {
     }
     if (step.startsWith(QLatin1String("tick ")) || step == QLatin1String("flight")) {
         const int n = step == QLatin1String("flight") ? 100000 : step.mid(5).toInt();
+        // Through the timer's signal, as the window wires it.
         for (ticks = 0; ticks < n && c().Timer1->isActive(); ++ticks)
-            Timer1_Timer(k());
+            QMetaObject::invokeMethod(c().Timer1, "timeout");
         return true;
     }
     if (step.startsWith(QLatin1String("focus "))) {

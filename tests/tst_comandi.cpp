@@ -412,10 +412,14 @@ void TestComandi::invertedBoxTellsAScreenReader() {
     s.services.drawPosition(4);
     for (const QString& step : deliveredA)
         QVERIFY(s.run(step));
-    QVERIFY(!s.box("Text6(4)")->accessibleDescription().isEmpty());
-    QVERIFY(s.box("Text6(3)")->accessibleDescription().isEmpty());
+    const QString invertito = QStringLiteral("Bit arrivato invertito");
+    QVERIFY(s.box("Text6(4)")->accessibleDescription().endsWith(u'\n' + invertito));
+    for (const char* other : {"Text6(3)", "Text6(5)", "Text5(4)"})
+        QVERIFY2(!s.box(other)->accessibleDescription().contains(QLatin1String("invertito")),
+                 other);
     QVERIFY(s.run("Verifica errori") && s.run("Correggi"));
-    QVERIFY(s.box("Text6(4)")->accessibleDescription().isEmpty());
+    QVERIFY(!s.box("Text6(4)")->accessibleDescription().contains(QLatin1String("invertito")));
+    QCOMPARE(s.box("Text6(4)")->accessibleDescription(), s.box("Text6(4)")->toolTip());
 }
 
 void TestComandi::realRandomSourceReachesEveryPosition() {

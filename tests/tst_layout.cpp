@@ -182,8 +182,13 @@ void TestLayout::everyControl() {
 }
 
 void TestLayout::nothingElseOnTheClientArea() {
-    const auto children =
-        form_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    auto children = form_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    // Beside the controls, only the parity groups' outline, hidden until a
+    // parity box is pointed at or focused.
+    const auto outline =
+        children.removeIf([](QWidget* w) { return w->objectName() == QLatin1String("contorno"); });
+    QCOMPARE(outline, 1);
+    QVERIFY(form_->centralWidget()->findChild<QWidget*>(QStringLiteral("contorno"))->isHidden());
     QCOMPARE(children.size(), expectedControls().size());
     QRect all;
     for (QWidget* w : children)
@@ -332,7 +337,9 @@ void TestLayout::menu() {
     auto* file = form_->menuBar()->findChild<QMenu*>(QStringLiteral("mnuFile"));
     QVERIFY(file);
     QCOMPARE(file->title(), QStringLiteral("&File"));
-    QCOMPARE(form_->menuBar()->actions().size(), 1);
+    // "&File" first, then "&?".
+    QCOMPARE(form_->menuBar()->actions().size(), 2);
+    QCOMPARE(form_->menuBar()->actions().first(), file->menuAction());
     const auto items = file->actions();
     QCOMPARE(items.size(), 2);
     const QStringList names{"mnuPrint", "mnuend"}, captions{"&Stampa", "&Esci"};

@@ -23,8 +23,12 @@ namespace {
 const QSize layoutAt1(775, 560); // pixels
 
 // Every control of the client area, with its place in the client.
+// The controls on the client area, without the parity groups' outline.
 QList<QWidget*> controlsOf(Form1& form) {
-    return form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> controls =
+        form.centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    controls.removeIf([](QWidget* w) { return w->objectName() == QLatin1String("contorno"); });
+    return controls;
 }
 
 // Shows the form with this client area.

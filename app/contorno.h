@@ -1,0 +1,39 @@
+#pragma once
+
+#include "controlli.h"
+
+#include <QWidget>
+
+#include <vector>
+
+// The outline of a parity group, drawn over the client area around the
+// boxes of the group whose parity box (Text4, Text5, Text6) or syndrome cell
+// (Text7, whose group is read in Text6) has the pointer on it or the focus.
+// Only an outline, in the palette's highlight colour, outside the boxes: no
+// box changes. It takes no mouse and no focus, and is hidden when nothing
+// is outlined.
+class Contorno final : public QWidget {
+    Q_OBJECT
+  public:
+    Contorno(const Controlli& controlli, QWidget* client);
+
+    // The boxes outlined now, left to right; none when nothing is.
+    const std::vector<QLineEdit*>& contornate() const { return contornate_; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Voce {
+        QLineEdit* casella;
+        std::vector<QLineEdit*> gruppo;
+    };
+    void segui(QLineEdit* casella, const std::vector<QLineEdit*>& gruppo);
+    void aggiorna();
+
+    std::vector<Voce> voci_;
+    QLineEdit* sottoIlPuntatore_ = nullptr;
+    QLineEdit* colFuoco_ = nullptr;
+    std::vector<QLineEdit*> contornate_;
+};
