@@ -15,12 +15,14 @@ packages=(
     fonts-dejavu-core
 )
 # What the tests and the benchmarks need beyond that: a real X server with a
-# window manager, Google Benchmark, the tools that check the package, and a
-# font whose lines are taller than DejaVu's (Noto Sans) for the headings.
+# window manager, Google Benchmark, what builds the Debian package and the
+# tools that check it, and a font whose lines are taller than DejaVu's (Noto
+# Sans) for the headings.
 test_packages=(
     xvfb xauth openbox x11-utils
     libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file lintian
+    build-essential debhelper dpkg-dev devscripts
+    desktop-file-utils appstream file lintian man-db
     fonts-noto-core
     weston xwayland qt6-wayland
     xfwm4 xfce4-panel metacity fluxbox icewm xdotool wmctrl dbus-daemon x11-xserver-utils
