@@ -15,11 +15,12 @@ packages=(
     fonts-dejavu-core
 )
 # What the tests and the benchmarks need beyond that: a real X server with a
-# window manager, Google Benchmark, what builds the Debian package and the
-# tools that check it, and a font whose lines are taller than DejaVu's (Noto
-# Sans) for the headings.
+# window manager, the accessibility bus and its Python client, Google
+# Benchmark, what builds the Debian package and the tools that check it, and
+# a font whose lines are taller than DejaVu's (Noto Sans) for the headings.
 test_packages=(
     xvfb xauth openbox x11-utils
+    at-spi2-core python3-pyatspi
     libbenchmark-dev
     build-essential debhelper dpkg-dev devscripts
     desktop-file-utils appstream file lintian man-db
