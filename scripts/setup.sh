@@ -15,17 +15,18 @@ packages=(
     fonts-dejavu-core
 )
 # What the tests and the benchmarks need beyond that: a real X server with a
-# window manager, a screen reader's accessibility bus, Google Benchmark, the
-# tools that check the package, and a font whose lines are taller than
-# DejaVu's (Noto Sans) for the headings.
+# window manager, the accessibility bus and its Python client, Google
+# Benchmark, what builds the Debian package and the tools that check it, and
+# a font whose lines are taller than DejaVu's (Noto Sans) for the headings.
 test_packages=(
     xvfb xauth openbox x11-utils
+    at-spi2-core python3-pyatspi
     libbenchmark-dev
-    desktop-file-utils appstream dpkg-dev file lintian
+    build-essential debhelper dpkg-dev devscripts
+    desktop-file-utils appstream file lintian man-db
     fonts-noto-core
     weston xwayland qt6-wayland
     xfwm4 xfce4-panel metacity fluxbox icewm xdotool wmctrl dbus-daemon dbus-bin x11-xserver-utils
-    at-spi2-core python3-pyatspi
 )
 # The whole list of desktops beyond the suite's light set.
 desktop_packages=(mutter kwin-x11 kwin-style-breeze kwin-wayland)
