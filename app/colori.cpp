@@ -122,10 +122,13 @@ QColor leggibile(const QColor& fisso, const QColor& sfondo, double rapporto) {
         else
             low = middle;
     }
-    QColor shown = QColor::fromHslF(hue, saturation, high);
-    // Rounding to 8 bits may lose a hair of the ratio: step up until it holds.
+    // As the screen shows it, in 8 bits a channel: rounding may lose a hair
+    // of the ratio, so step up until it holds.
+    const auto onScreen = [](const QColor& c) { return QColor(c.red(), c.green(), c.blue()); };
+    QColor shown = onScreen(QColor::fromHslF(hue, saturation, high));
     while (contrasto(shown, sfondo) < rapporto && shown.lightness() < 255)
-        shown = QColor::fromHsl(shown.hslHue(), shown.hslSaturation(), shown.lightness() + 1);
+        shown = onScreen(
+            QColor::fromHsl(shown.hslHue(), shown.hslSaturation(), shown.lightness() + 1));
     return shown;
 }
 

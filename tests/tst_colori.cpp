@@ -8,6 +8,8 @@
 class TestColori : public QObject {
     Q_OBJECT
   private slots:
+    void fixedValues_data();
+    void fixedValues();
     void contrastRatios_data();
     void contrastRatios();
     void keptOnLightBackgrounds_data();
@@ -15,6 +17,23 @@ class TestColori : public QObject {
     void madeReadableOnDarkBackgrounds_data();
     void madeReadableOnDarkBackgrounds();
 };
+
+// A colour value holds red in its lowest byte, then green, then blue.
+void TestColori::fixedValues_data() {
+    QTest::addColumn<uint>("value");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("red") << 0x000000FFu << QColor(255, 0, 0);
+    QTest::newRow("yellow") << 0x0000FFFFu << QColor(255, 255, 0);
+    QTest::newRow("green") << 0x00008000u << QColor(0, 128, 0);
+    QTest::newRow("every byte its own") << 0x00123456u << QColor(0x56, 0x34, 0x12);
+}
+
+void TestColori::fixedValues() {
+    QFETCH(uint, value);
+    QFETCH(QColor, colour);
+    QVERIFY(!colori::diSistema(value));
+    QCOMPARE(colori::fisso(value), colour);
+}
 
 void TestColori::contrastRatios_data() {
     QTest::addColumn<QColor>("a");

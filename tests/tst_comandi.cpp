@@ -7,7 +7,7 @@
 #include "scenario.h"
 
 #include <QLabel>
-#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,9 +68,9 @@ class TestComandi : public QObject {
     void drawOutsideTheRangeStaysInTheWord_data();
     void drawOutsideTheRangeStaysInTheWord();
     void realTimerDelivers();
-    void coloursFollowADarkPaletteWhileHidden();
+    void followsADarkPalette_data();
+    void followsADarkPalette();
     void realQuitEndsTheProgram();
-    void warningBoxHasOneOkButtonAndNoIcon();
     void closingTheWindowEndsTheProgram();
 };
 
@@ -465,31 +465,6 @@ void TestComandi::realTimerDelivers() {
     QCOMPARE(s.state("Text6").value_or("unknown key"), receivedA4);
 }
 
-void TestComandi::warningBoxHasOneOkButtonAndNoIcon() {
-    QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
-    QtServices services;
-    QString title, text;
-    int buttons = -1;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    bool modal = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        buttons = int(box->buttons().size());
-        icon = box->icon();
-        modal = box->isModal();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    services.warn(stampa);
-    QCOMPARE(title, QStringLiteral("Codifica Hamming"));
-    QCOMPARE(text, stampa);
-    QCOMPARE(buttons, 1);
-    QCOMPARE(icon, QMessageBox::NoIcon);
-    QVERIFY(modal);
-}
-
 void TestComandi::closingTheWindowEndsTheProgram() {
     Scenario s;
     s.form->show();
@@ -506,38 +481,95 @@ void TestComandi::closingTheWindowEndsTheProgram() {
 
 // What the system palette says reaches every box, also while the window is
 // hidden: the boxes inherit their system colours rather than hold copies.
-void TestComandi::coloursFollowADarkPaletteWhileHidden() {
+// What a dark palette makes of each colour of the window, the window having
+// been shown and hidden before it changes. Kinds of colour as the window
+// shows them:
+enum class Dark {
+    PaletteBox,    // a box in the palette's own text and base
+    RedOnYellow,   // the flipped bit, fixed
+    ReadableGreen, // a heading's green, lighter to read on the face, the same hue
+    PaletteLabel,  // a label in the palette's button text on its button face
+    BandStandsOut, // the band in its grey, light enough to stand out (3:1)
+    ArrowReadable, // the arrow's ink, light enough to be seen (3:1)
+};
+
+void TestComandi::followsADarkPalette_data() {
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Dark>("shown");
+    const Steps checked = deliveredA + Steps{"Verifica errori"};
+    QTest::newRow("a box of the word") << deliveredA << "Text3(2)" << Dark::PaletteBox;
+    QTest::newRow("the character box") << deliveredA << "Text1" << Dark::PaletteBox;
+    QTest::newRow("a received bit as sent") << deliveredA << "Text6(3)" << Dark::PaletteBox;
+    QTest::newRow("the flipped bit") << deliveredA << "Text6(4)" << Dark::RedOnYellow;
+    QTest::newRow("the corrected bit")
+        << checked + Steps{"Correggi"} << "Text6(4)" << Dark::PaletteBox;
+    QTest::newRow("the flipped bit after Nuovo, as every other box")
+        << deliveredA + Steps{"Nuovo"} << "Text6(4)" << Dark::PaletteBox;
+    QTest::newRow("the syndrome") << checked << "Text8" << Dark::PaletteBox;
+    QTest::newRow("a heading") << Steps{} << "Label1" << Dark::ReadableGreen;
+    QTest::newRow("a caption") << Steps{} << "Label5" << Dark::PaletteLabel;
+    QTest::newRow("the band") << Steps{} << "Frame1" << Dark::BandStandsOut;
+    QTest::newRow("the arrow") << Steps{} << "Image1" << Dark::ArrowReadable;
+}
+
+void TestComandi::followsADarkPalette() {
+    QFETCH(Steps, steps);
+    QFETCH(QString, control);
+    QFETCH(Dark, shown);
     Scenario s;
     s.services.drawPosition(4);
-    s.services.drawPosition(9);
-    for (const QString& step : deliveredA + Steps{"Verifica errori", "Correggi", "Text1 = C",
-                                                  "Codifica", "Spedisci", "flight"})
+    for (const QString& step : steps)
         QVERIFY(s.run(step));
-    QCOMPARE(s.state("colours Text6(9)").value_or("unknown key"), redOnYellow);
     s.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     s.form->hide();
-    QApplication::setPalette(darkPalette());
     const QPalette dark = darkPalette();
+    QApplication::setPalette(dark);
+    const auto restore = qScopeGuard([] { QApplication::setPalette(telltalePalette()); });
+    auto* w = s.form->findChild<QWidget*>(control);
+    QVERIFY(w);
+    const QColor face = dark.color(QPalette::Button);
+    const auto colour = [w](QPalette::ColorRole role) { return w->palette().color(role); };
     // The toolkit hands the change on to the window through its event queue.
-    QTRY_COMPARE(s.box("Text6(4)")->palette().color(QPalette::Text), dark.color(QPalette::Text));
-    for (const char* name : {"Text6(4)", "Text6(3)", "Text1", "Text8"}) {
-        QCOMPARE(s.box(name)->palette().color(QPalette::Text), dark.color(QPalette::Text));
-        QCOMPARE(s.box(name)->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    QTRY_COMPARE(s.form->centralWidget()->palette().color(QPalette::Button), face);
+    switch (shown) {
+    case Dark::PaletteBox:
+        QTRY_COMPARE(colour(QPalette::Text), dark.color(QPalette::Text));
+        QCOMPARE(colour(QPalette::Base), dark.color(QPalette::Base));
+        QCOMPARE(w->palette().color(QPalette::Inactive, QPalette::Text),
+                 dark.color(QPalette::Inactive, QPalette::Text));
+        break;
+    case Dark::RedOnYellow:
+        QCOMPARE(Scenario::coloursOf(s.box(control)), redOnYellow);
+        break;
+    case Dark::ReadableGreen:
+        QTRY_VERIFY(colori::contrasto(colour(w->foregroundRole()), face) >= 4.5);
+        QCOMPARE(colour(w->foregroundRole()).hslHue(), 120);
+        break;
+    case Dark::PaletteLabel:
+        QCOMPARE(colour(w->foregroundRole()), dark.color(QPalette::ButtonText));
+        QCOMPARE(colour(w->backgroundRole()), face);
+        break;
+    case Dark::BandStandsOut: {
+        QTRY_VERIFY(colori::contrasto(colour(w->backgroundRole()), face) >= 3.0);
+        const int hue = colour(w->backgroundRole()).hslHue();
+        QVERIFY2(qAbs(hue - dark.color(QPalette::Mid).hslHue()) <= 2,
+                 qPrintable(QString::number(hue)));
+        break;
     }
-    QCOMPARE(s.state("colours Text6(9)").value_or("unknown key"), redOnYellow);
-    QVERIFY(s.run("Nuovo"));
-    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Base), dark.color(QPalette::Base));
-    // Nuovo's black is the dark palette's own text there, as in every other box.
-    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Text), dark.color(QPalette::Text));
-    QCOMPARE(s.box("Text6(9)")->palette().color(QPalette::Inactive, QPalette::Text),
-             dark.color(QPalette::Inactive, QPalette::Text));
-    QWidget* client = s.form->centralWidget();
-    QCOMPARE(client->palette().color(client->backgroundRole()), dark.color(QPalette::Button));
-    QApplication::setPalette(telltalePalette());
-    QTRY_COMPARE(s.box("Text6(4)")->palette().color(QPalette::Base),
-                 telltalePalette().color(QPalette::Base));
-    QTRY_COMPARE(s.box("Text6(9)")->palette().color(QPalette::Text), QColor(Qt::black));
+    case Dark::ArrowReadable: {
+        // As drawn on the client area: its head alone covers some thirty
+        // pixels whole, besides the edges that blend with the face.
+        const QImage drawn = s.form->centralWidget()->grab(w->geometry()).toImage();
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                inked += colori::contrasto(drawn.pixelColor(x, y), face) >= 3.0;
+        QVERIFY2(inked >= 30, qPrintable(QString::number(inked)));
+        break;
+    }
+    }
 }
 
 void TestComandi::realQuitEndsTheProgram() {

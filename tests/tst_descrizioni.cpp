@@ -24,7 +24,7 @@ QString unescaped(QString field) {
 
 } // namespace
 
-class TestAccessibility : public QObject {
+class TestDescrizioni : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase();
@@ -41,14 +41,14 @@ class TestAccessibility : public QObject {
     std::unique_ptr<Form1> form_;
 };
 
-void TestAccessibility::initTestCase() {
+void TestDescrizioni::initTestCase() {
     QVERIFY(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
     form_ = std::make_unique<Form1>(services_);
     form_->showAtStart();
     QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
 
-QHash<QString, Seen> TestAccessibility::readBus(const QString& wanted) {
+QHash<QString, Seen> TestDescrizioni::readBus(const QString& wanted) {
     QProcess dump;
     dump.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -75,7 +75,7 @@ QHash<QString, Seen> TestAccessibility::readBus(const QString& wanted) {
 }
 
 // Each box by the name it is announced with, and the description of its role.
-void TestAccessibility::everyBitBoxIsDescribed() {
+void TestDescrizioni::everyBitBoxIsDescribed() {
     box(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
     form_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     const QHash<QString, Seen> seen = readBus();
@@ -101,7 +101,7 @@ void TestAccessibility::everyBitBoxIsDescribed() {
     QCOMPARE(described, 7 + 4 * 11 + 4 + 1);
 }
 
-void TestAccessibility::flippedBitAndSums() {
+void TestDescrizioni::flippedBitAndSums() {
     services_.drawPosition(4);
     form_->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(services_.beeps, 1, 20000);
@@ -120,7 +120,7 @@ void TestAccessibility::flippedBitAndSums() {
                             "8, 9, 10, 11\nposizioni 8, 9, 10, 11: 0 + 0 + 0 + 0 = 0, pari → 0"));
 }
 
-void TestAccessibility::guideIsReadable() {
+void TestDescrizioni::guideIsReadable() {
     form_->findChild<QAction*>(QStringLiteral("mnuGuida"))->trigger();
     const QHash<QString, Seen> seen = readBus(QStringLiteral("Guida"));
     const QString text = seen.value(QStringLiteral("Guida")).text;
@@ -129,5 +129,5 @@ void TestAccessibility::guideIsReadable() {
     QVERIFY(text.contains(QStringLiteral("1011")));
 }
 
-QTEST_MAIN(TestAccessibility)
+QTEST_MAIN(TestDescrizioni)
 #include "tst_descrizioni.moc"

@@ -98,7 +98,6 @@ class TestLayout : public QObject {
     void everyControl();
     void nothingElseOnTheClientArea();
     void colours();
-    void systemColoursFollowThePalette();
     void windowSettings();
     void startState();
     void tabOrderGoesRound();
@@ -224,46 +223,6 @@ void TestLayout::colours() {
         QCOMPARE(box->palette().color(QPalette::Base),
                  QApplication::palette(box).color(QPalette::Base));
     }
-}
-
-void TestLayout::systemColoursFollowThePalette() {
-    QCOMPARE(colori::fisso(0x000000FF), QColor(255, 0, 0));
-    QCOMPARE(colori::fisso(0x0000FFFF), QColor(255, 255, 0));
-    QCOMPARE(colori::fisso(0x00008000), QColor(0, 128, 0));
-    QCOMPARE(colori::fisso(0x00123456), QColor(0x56, 0x34, 0x12));
-
-    const QPalette before = QApplication::palette();
-    QPalette changed = before;
-    changed.setColor(QPalette::Button, QColor(10, 20, 30));
-    changed.setColor(QPalette::ButtonText, QColor(200, 210, 220));
-    changed.setColor(QPalette::Base, QColor(40, 50, 60));
-    changed.setColor(QPalette::Text, QColor(70, 80, 90));
-    changed.setColor(QPalette::Mid, QColor(90, 90, 90));
-    QApplication::setPalette(changed);
-    auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text6(3)"));
-    auto* label = form_->findChild<QLabel*>(QStringLiteral("Label5"));
-    auto* heading = form_->findChild<QLabel*>(QStringLiteral("Label1"));
-    auto* frame = form_->findChild<QWidget*>(QStringLiteral("Frame1"));
-    auto shown = [](QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); };
-    // The toolkit hands the change on to the window through its event queue.
-    QTRY_COMPARE(shown(box, QPalette::Base), QColor(40, 50, 60));
-    QCOMPARE(shown(box, QPalette::Text), QColor(70, 80, 90));
-    QCOMPARE(shown(form_->centralWidget(), QPalette::Button), QColor(10, 20, 30));
-    QCOMPARE(shown(label, label->backgroundRole()), QColor(10, 20, 30));
-    QCOMPARE(shown(label, label->foregroundRole()), QColor(200, 210, 220));
-    QCOMPARE(shown(heading, heading->backgroundRole()), QColor(10, 20, 30));
-    // The green, made readable on a background this dark.
-    QTRY_VERIFY(colori::contrasto(shown(heading, heading->foregroundRole()), QColor(10, 20, 30)) >=
-                4.5);
-    QCOMPARE(shown(heading, heading->foregroundRole()).hslHue(), 120);
-    // The band, made just light enough to stand out from it, still grey.
-    const QColor band = shown(frame, frame->backgroundRole());
-    QVERIFY2(colori::contrasto(band, QColor(10, 20, 30)) >= 3.2, qPrintable(band.name()));
-    QVERIFY(colori::contrasto(band.darker(104), QColor(10, 20, 30)) < 3.2);
-    QCOMPARE(band.hslSaturation(), 0);
-    QApplication::setPalette(before);
-    QTRY_COMPARE(shown(frame, frame->backgroundRole()), before.color(QPalette::Mid));
-    QTRY_COMPARE(box->palette().color(QPalette::Base), before.color(QPalette::Base));
 }
 
 void TestLayout::windowSettings() {

@@ -13,11 +13,39 @@
 class TestQtServices : public QObject {
     Q_OBJECT
   private slots:
+    void warningIsModalWithOneButtonAndNoIcon();
     void warningClosesWithKey_data();
     void warningClosesWithKey();
     void warningFollowsTheZoom_data();
     void warningFollowsTheZoom();
 };
+
+// Modal, titled with the program's name, its text, one OK button, no icon.
+void TestQtServices::warningIsModalWithOneButtonAndNoIcon() {
+    const QString stampa = QStringLiteral("Funzione non disponibile ");
+    QApplication::setApplicationName(QStringLiteral("Codifica Hamming"));
+    QtServices services;
+    QString title, text;
+    int buttons = -1;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    bool modal = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = int(box->buttons().size());
+        icon = box->icon();
+        modal = box->isModal();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    services.warn(stampa);
+    QCOMPARE(title, QStringLiteral("Codifica Hamming"));
+    QCOMPARE(text, stampa);
+    QCOMPARE(buttons, 1);
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QVERIFY(modal);
+}
 
 void TestQtServices::warningClosesWithKey_data() {
     QTest::addColumn<int>("key");

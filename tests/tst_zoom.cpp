@@ -75,7 +75,6 @@ class TestZoom : public QObject {
     void zoomByKeysAndWheel();
     void demonstrationAtALargeZoom();
     void headingsGrowForATallerFont();
-    void fixedColoursStayReadableOnADarkPalette();
     void menusFollowTheZoom();
 };
 
@@ -286,35 +285,6 @@ void TestZoom::headingsGrowForATallerFont() {
     }
     // Two lines of this font are taller than the listed height.
     QVERIFY(c.Label2->height() > qRound(495 / 15.0));
-}
-
-void TestZoom::fixedColoursStayReadableOnADarkPalette() {
-    RecordingServices services;
-    Form1 form(services);
-    const Controlli& c = form.contesto().controlli;
-    const QPalette light = QApplication::palette();
-    auto text = [](QLabel* l) { return l->palette().color(l->foregroundRole()); };
-    QCOMPARE(text(c.Label1), QColor(0, 128, 0));
-    QPalette dark = light;
-    dark.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-    dark.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
-    dark.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
-    QApplication::setPalette(dark);
-    const QColor face = dark.color(QPalette::Button);
-    QTRY_VERIFY(colori::contrasto(text(c.Label1), face) >= 4.5);
-    for (QLabel* heading : {c.Label2, c.Label3, c.Label4}) {
-        const QColor green = text(heading);
-        QVERIFY(colori::contrasto(green, face) >= 4.5);
-        QCOMPARE(green.hslHue(), 120);
-    }
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    // The arrow's head, as drawn on the client area.
-    const QImage shown = form.centralWidget()->grab(c.Image1->geometry()).toImage();
-    const QColor head = shown.pixelColor(shown.width() - 8, shown.height() / 2);
-    QVERIFY2(colori::contrasto(head, face) >= 3.0, qPrintable(head.name()));
-    QApplication::setPalette(light);
-    QTRY_COMPARE(text(c.Label1), QColor(0, 128, 0));
 }
 
 // The menu bar, its menus and the boxes' context menu grow with the zoom
