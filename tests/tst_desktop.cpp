@@ -12,6 +12,7 @@
 #include "accessibility_probe.h"
 #include "desktop_probe.h"
 #include "form1.h"
+#include "on_screen.h"
 #include "recording_services.h"
 
 #include <QDir>
@@ -44,6 +45,43 @@ enum class After {
     Stays, // where the window manager put it: the program does not move it back
 };
 
+// The empty bit boxes as the X server shows them: the white insides taller
+// than wide (a button's highlight is wide), each its bounding box, top to
+// bottom and left to right.
+QList<QRect> whiteBoxes(const QImage& image) {
+    const auto white = [&](int x, int y) {
+        const QRgb c = image.pixel(x, y);
+        return qRed(c) >= 250 && qGreen(c) >= 250 && qBlue(c) >= 250;
+    };
+    QList<QRect> boxes;
+    QList<bool> seen(image.width() * image.height(), false);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[y * image.width() + x] || !white(x, y)) continue;
+            QRect box;
+            QList<QPoint> open{QPoint(x, y)};
+            seen[y * image.width() + x] = true;
+            while (!open.isEmpty()) {
+                const QPoint p = open.takeLast();
+                box |= QRect(p, QSize(1, 1));
+                for (const QPoint step :
+                     {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint q = p + step;
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= image.width() || q.y() >= image.height())
+                        continue;
+                    if (seen[q.y() * image.width() + q.x()] || !white(q.x(), q.y())) continue;
+                    seen[q.y() * image.width() + q.x()] = true;
+                    open.append(q);
+                }
+            }
+            if (box.width() >= 4 && box.height() > box.width()) boxes.append(box);
+        }
+    std::sort(boxes.begin(), boxes.end(), [](const QRect& a, const QRect& b) {
+        return a.top() != b.top() ? a.top() < b.top() : a.left() < b.left();
+    });
+    return boxes;
+}
+
 // One colour all over, or nothing.
 bool isBlank(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
@@ -62,6 +100,7 @@ class TestDesktop : public QObject {
     void activeWithTheFocusInTheCharacterBox();
     void tabMovesTheFocusAScreenReaderHears();
     void aFocusedButtonDrawsItsFocusFrame();
+    void layoutKeepsItsProportions();
     void offersNeitherResizeNorMaximize();
     void afterAWindowManagerAction_data();
     void afterAWindowManagerAction();
@@ -289,6 +328,41 @@ void TestDesktop::aFocusedButtonDrawsItsFocusFrame() {
     pressKey(QStringLiteral("Tab"));
     QTRY_VERIFY_WITH_TIMEOUT(shot() == unfocused, actionMs);
     form_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setFocus();
+}
+
+// Fitted to a small screen or zoomed, the layout shrinks or grows its places
+// down the window by the same factor as across it: on the screen, the
+// character box stands above the first box of the code as far as the code's
+// first box stands from its last, in the table's proportions (840 and 2160
+// twips).
+void TestDesktop::layoutKeepsItsProportions() {
+    QWidget* clientArea = form_->centralWidget();
+    const qreal dpr = form_->devicePixelRatio();
+    // Within the window as the X server has it: rounding may make Qt's
+    // idea of it a pixel larger.
+    const QRect device =
+        QRect(QPointF(clientArea->mapTo(form_.get(), QPoint(0, 0)) * dpr).toPoint(),
+              (QSizeF(clientArea->size()) * dpr).toSize()) &
+        QRect(QPoint(0, 0), facts(client()).geometry.size());
+    QList<QRect> boxes;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (boxes = whiteBoxes(onscreen::windowPixels(form_.get(), device)), boxes.size() >= 8),
+        refitMs);
+    const QRect text1 = boxes[0];
+    QList<QRect> codeRow;
+    for (const QRect& box : boxes)
+        if (box.top() > text1.bottom() && (codeRow.isEmpty() || box.top() == codeRow[0].top()))
+            codeRow.append(box);
+    QCOMPARE(codeRow.size(), 7);
+    const double across = (codeRow[6].left() - codeRow[0].left()) / (2160.0 / 15);
+    const double down = (codeRow[0].top() - text1.top()) / (840.0 / 15);
+    // Each place rounds to a whole pixel.
+    QVERIFY2(std::abs(across - down) <= 1.5 / (840.0 / 15),
+             qPrintable(QStringLiteral("across %1, down %2, at a layout scale of %3")
+                            .arg(across)
+                            .arg(down)
+                            .arg(form_->layoutScale() * dpr)));
+    QVERIFY(std::abs(across - form_->layoutScale() * dpr) <= 0.02);
 }
 
 // A fixed single border: the window manager offers no resizing, and no

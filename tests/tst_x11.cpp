@@ -3,6 +3,7 @@
 #include "desktop_probe.h"
 #include "form1.h"
 #include "freccia.h"
+#include "on_screen.h"
 #include "recording_services.h"
 
 #include <QLabel>
@@ -56,6 +57,32 @@ std::pair<int, int> yellowAndRed(const QImage& shot, QWidget* window, QWidget* w
     return {yellow, red};
 }
 
+// How a pixel counts as ink on the widget it belongs to.
+enum class Ink { Dark, Green };
+
+// The bounding box of the ink that the X server shows inside a widget, in
+// device pixels, leaving out the widget's edges (a box's frame, a button's
+// bevel) as wide as the zoom makes them.
+QRect inkOf(QWidget* widget, Ink ink, double scale) {
+    const QImage shown = onscreen::shown(widget, 0);
+    const int edge = widget->inherits("QLabel") ? 0 : int(std::ceil(3 * scale));
+    QRect box;
+    for (int y = edge; y < shown.height() - edge; ++y)
+        for (int x = edge; x < shown.width() - edge; ++x) {
+            const QRgb c = shown.pixel(x, y);
+            const bool inked = ink == Ink::Dark
+                                   ? qGray(c) < 100
+                                   : qGreen(c) > qRed(c) + 40 && qGreen(c) > qBlue(c) + 40;
+            if (inked) box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// The white inside of an empty box, as the X server shows it, in device pixels.
+QSize insideOf(QWidget* box) {
+    return onscreen::plainAroundCentre(onscreen::shown(box, 0)).size();
+}
+
 } // namespace
 
 class TestX11 : public QObject {
@@ -67,6 +94,9 @@ class TestX11 : public QObject {
     void showsTheComputersAndTheArrow();
     void deliveredBitShowsRedOnYellow();
     void zoomedForAProjector();
+    void fontsGrowWithTheZoom_data();
+    void fontsGrowWithTheZoom();
+    void smoothWheelPiecesAddUpToOneStep();
 
   private:
     RecordingServices services_;
@@ -191,6 +221,67 @@ void TestX11::zoomedForAProjector() {
                 box->width() * box->height() / 3);
 
     QVERIFY(saveFrameFor("HAMMING_SCREENSHOT_ZOOMED", form_.get()));
+}
+
+void TestX11::fontsGrowWithTheZoom_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Ink>("ink");
+    QTest::newRow("the bit in a box") << QStringLiteral("Text5(0)") << Ink::Dark;
+    QTest::newRow("a heading") << QStringLiteral("Label1") << Ink::Green;
+    QTest::newRow("a command's caption") << QStringLiteral("Command1") << Ink::Dark;
+}
+
+// Zoomed, the text grows with its box: the ink on the screen is as much
+// taller as the zoom says, not only the box around it.
+void TestX11::fontsGrowWithTheZoom() {
+    QFETCH(QString, name);
+    QFETCH(Ink, ink);
+    auto* widget = form_->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    form_->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
+    form_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    onscreen::zoomOutFully(*form_);
+    const double normal = form_->layoutScale();
+    const QRect before = inkOf(widget, ink, normal * form_->devicePixelRatio());
+    QVERIFY2(before.height() > 5, qPrintable(name));
+    QVERIFY(onscreen::zoomStep(*form_, true) && onscreen::zoomStep(*form_, true));
+    const double zoom = form_->layoutScale() / normal;
+    QVERIFY(zoom > 1.4);
+    QRect after;
+    QTRY_VERIFY((after = inkOf(widget, ink, form_->layoutScale() * form_->devicePixelRatio()),
+                 after.height() > before.height()));
+    const double grown = double(after.height()) / before.height();
+    QVERIFY2(std::abs(grown - zoom) <= 0.15 * zoom,
+             qPrintable(QStringLiteral("%1: ink %2 px tall, then %3 px at %4x")
+                            .arg(name)
+                            .arg(before.height())
+                            .arg(after.height())
+                            .arg(zoom)));
+    onscreen::zoomOutFully(*form_);
+}
+
+// A smooth wheel or touchpad sends Ctrl+wheel in small pieces: eight pieces
+// of fifteen make the one step of a notch, on the screen and not before.
+void TestX11::smoothWheelPiecesAddUpToOneStep() {
+    onscreen::zoomOutFully(*form_);
+    auto* text1 = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    text1->clear();
+    const double normal = form_->layoutScale();
+    const QSize inside = insideOf(text1);
+    const QPointF at(5, 5);
+    for (int piece = 1; piece <= 8; ++piece) {
+        QWheelEvent wheel(at, form_->mapToGlobal(at), QPoint(0, 2), QPoint(0, 15), Qt::NoButton,
+                          Qt::ControlModifier, Qt::ScrollUpdate, false);
+        QApplication::sendEvent(form_.get(), &wheel);
+        if (piece < 8) QCOMPARE(form_->layoutScale(), normal);
+    }
+    QCOMPARE(form_->layoutScale(), normal * 1.25);
+    QTRY_VERIFY(insideOf(text1).width() > inside.width());
+    QVERIFY2(std::abs(insideOf(text1).width() - 1.25 * inside.width()) <= 3,
+             qPrintable(QStringLiteral("%1 px wide, then %2")
+                            .arg(inside.width())
+                            .arg(insideOf(text1).width())));
+    onscreen::zoomOutFully(*form_);
 }
 
 QTEST_MAIN(TestX11)
