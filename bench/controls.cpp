@@ -2,7 +2,9 @@
 // and the program's stock controls placed by hand (stock.h), focus in the
 // first box, shown maximized, so that what the program costs beyond it is
 // its own share. Built a second time with the arrow drawn by QtSvg
-// (CONTROLS_WITH_SVG), to measure that library's share on its own.
+// (CONTROLS_WITH_SVG), to measure that library's share on its own, and a
+// third time in the program's faces and captions (CONTROLS_WITH_FACES), to
+// measure what those cost apart from the program's own work.
 
 #include "stock.h"
 
@@ -44,7 +46,11 @@ int main(int argc, char* argv[])
     auto* client = new QWidget(&window);
     window.setCentralWidget(client);
 
+#ifdef CONTROLS_WITH_FACES
+    QLineEdit* first = buildStockControls(client, true);
+#else
     QLineEdit* first = buildStockControls(client);
+#endif
 #ifdef CONTROLS_WITH_SVG
     (new Arrow(client))->setGeometry(232, 440, 50, 13);
 #endif

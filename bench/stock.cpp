@@ -1,5 +1,7 @@
 #include "stock.h"
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,14 +24,40 @@ QLineEdit* boxes(QWidget* client, int left, int top, int count, int width = 19)
     return first;
 }
 
-void label(QWidget* client, const char* text, int left, int top, int width, int height)
+// The program's faces: what a label or button is drawn in, where they count.
+struct Faces {
+    bool on = false;
+    QFont heading, small;
+};
+Faces faces;
+
+QFont face(qreal points, QFont::Weight weight)
 {
-    (new QLabel(QString::fromUtf8(text), client))->setGeometry(left, top, width, height);
+    QFont font(QFontInfo(QApplication::font()).family());
+    font.setPointSizeF(points);
+    font.setWeight(weight);
+    return font;
+}
+
+void label(QWidget* client, const char* text, int left, int top, int width, int height,
+           bool heading = false)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), client);
+    l->setGeometry(left, top, width, height);
+    if (!faces.on)
+        return;
+    l->setFont(heading ? faces.heading : faces.small);
+    l->setWordWrap(heading);
+    if (!heading)
+        l->resize(l->sizeHint());
 }
 
 void button(QWidget* client, const char* text, int left, int top, int width, int height)
 {
-    (new QPushButton(QString::fromUtf8(text), client))->setGeometry(left, top, width, height);
+    auto* b = new QPushButton(QString::fromUtf8(text), client);
+    b->setGeometry(left, top, width, height);
+    if (faces.on)
+        b->setFont(faces.small);
 }
 
 void picture(QWidget* client, const QPixmap& pixmap, int left, int top)
@@ -41,13 +69,19 @@ void picture(QWidget* client, const QPixmap& pixmap, int left, int top)
 
 } // namespace
 
-QLineEdit* buildStockControls(QWidget* client)
+QLineEdit* buildStockControls(QWidget* client, bool withFaces)
 {
-    label(client, "Carattere da codificare", 45, 40, 97, 33);
+    faces.on = withFaces;
+    if (withFaces) {
+        client->setFont(face(12, QFont::Bold)); // the boxes take it from the client
+        faces.heading = face(9.75, QFont::Bold);
+        faces.small = face(8.25, QFont::Normal);
+    }
+    label(client, "Carattere da codificare", 45, 40, 97, 33, true);
     QLineEdit* first = boxes(client, 200, 40, 1);
-    label(client, "Codice Attribuito", 45, 88, 105, 33);
-    label(client, "Codice ridondante", 45, 136, 105, 33);
-    label(client, "Codifica Hamming", 45, 184, 105, 33);
+    label(client, "Codice Attribuito", 45, 88, 105, 33, true);
+    label(client, "Codice ridondante", 45, 136, 105, 33, true);
+    label(client, "Codifica Hamming", 45, 184, 105, 33, true);
     boxes(client, 200, 96, 7);
     boxes(client, 200, 144, 11);
     boxes(client, 200, 192, 11);

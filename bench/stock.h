@@ -7,5 +7,8 @@
 class QLineEdit;
 class QWidget;
 
-// Creates them on the client, in the program's tab order; returns the first box.
-QLineEdit* buildStockControls(QWidget* client);
+// Creates them on the client, in the program's tab order; returns the first
+// box. With faces, in the program's three faces and its captions' sizing
+// (the boxes 12 pt bold, the headings 9.75 pt bold wrapped, the rest
+// 8.25 pt, labels sized to their captions), still with no logic.
+QLineEdit* buildStockControls(QWidget* client, bool faces = false);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The benchmark's quick mode keeps working: every figure of its last line is
+# a positive number, and the flight lasts its 960 ms within a tenth.
+#   bench/smoke.sh BUILD_DIR
+set -uo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+out=$("$here/bench.sh" --quick --build-dir "$1" 2>&1)
+status=$?
+printf '%s\n' "$out"
+[ "$status" -eq 0 ] || { echo "FAIL: bench.sh --quick exited with $status"; exit 1; }
+last=$(tail -n1 <<<"$out")
+failed=0
+for name in startup_ratio rss_ratio controls_startup_ratio controls_rss_ratio faces_startup_ratio \
+    faces_rss_ratio flight_ms tick_p99_ms idle_cpu_ms; do
+    value=$(grep -oE "(^| )$name=[^ ]*" <<<"$last" | cut -d= -f2)
+    if ! awk -v v="$value" 'BEGIN { exit !(v ~ /^[0-9]+(\.[0-9]+)?$/ && v + 0 > 0) }'; then
+        echo "FAIL: $name is '$value', not a positive number"
+        failed=1
+    fi
+done
+flight=$(grep -oE "(^| )flight_ms=[^ ]*" <<<"$last" | cut -d= -f2)
+if ! awk -v v="$flight" 'BEGIN { exit !(v >= 864 && v <= 1056) }'; then
+    echo "FAIL: the flight took $flight ms, not 960 within a tenth"
+    failed=1
+fi
+[ "$failed" -eq 0 ] && echo "PASS: every figure positive, the flight $flight ms"
+exit "$failed"
