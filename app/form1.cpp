@@ -37,6 +37,7 @@ QWidget* makeClient(QWidget* window) {
 } // namespace
 
 Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new WindowKeeper(*this)) {
+    connect(keeper_, &WindowKeeper::placed, this, &Form1::fitLayout);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Codifica Hamming  Quorvane"));
 
@@ -169,7 +170,7 @@ void Form1::moveEvent(QMoveEvent* event) {
 void Form1::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     keeper_->resized();
-    fitLayout();
+    if (!keeper_->passing()) fitLayout();
 }
 
 // The menu bar takes its part of the window's height above the layout, and

@@ -290,10 +290,16 @@ QPixmap computerAt(double scale) {
 } // namespace
 
 QString faceFamily() {
-    const QString wanted = QStringLiteral("MS Sans Serif");
     // Asking for a missing family costs a search for a stand-in at every size:
     // the default sans-serif face, already found for the menu bar, serves.
-    return QFontDatabase::hasFamily(wanted) ? wanted : QFontInfo(QApplication::font()).family();
+    // Looked up once: the fonts installed stay as they are while the window
+    // is built and zoomed.
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("MS Sans Serif");
+        return QFontDatabase::hasFamily(wanted) ? wanted
+                                                : QFontInfo(QApplication::font()).family();
+    }();
+    return family;
 }
 
 QFont fontOf(FontKind kind, const QString& family, double scale) {

@@ -10,6 +10,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -70,9 +71,13 @@ void zoomToolkit(double scale, qreal boxPoints) {
     shownScale = scale;
 }
 
+// The captions' lines grow with their font's size; measured at 1:1 and
+// scaled, with a pixel to spare for the rounding of each size, rather than
+// measured in a face of every size tried.
 int menuBarHeightAt(const QMenuBar& bar, int width, double scale) {
     const int frame = bar.heightForWidth(width) - captionsHeight(bar, bar.fontMetrics());
-    return frame + captionsHeight(bar, QFontMetrics(menuBarFontAt(scale), &bar));
+    const int atOne = captionsHeight(bar, QFontMetrics(menuBarFontAt(1), &bar));
+    return frame + (scale <= 1 ? atOne : int(std::ceil(atOne * scale)) + 1);
 }
 
 void zoomWarning(QMessageBox& box) {

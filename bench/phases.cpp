@@ -16,6 +16,7 @@
 //   form      the program's window built
 //   stockform the floor's window built: a main window with a one-item menu
 //             bar and the stock controls, focus in the first box
+//   facesform the same in the program's faces and captions
 //   show      the window built last shown as its program shows it, and
 //             painted, until it is exposed
 // Also runs under callgrind, to compare the two windows' instructions:
@@ -115,12 +116,12 @@ int main(int argc, char* argv[])
             auto form = std::make_unique<Form1>(services);
             show = [w = form.get()] { w->showAtStart(); };
             window = std::move(form);
-        } else if (!std::strcmp(step, "stockform")) {
+        } else if (!std::strcmp(step, "stockform") || !std::strcmp(step, "facesform")) {
             window = std::make_unique<QMainWindow>();
             window->menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Esci"));
             auto* client = new QWidget(window.get());
             window->setCentralWidget(client);
-            buildStockControls(client)->setFocus();
+            buildStockControls(client, !std::strcmp(step, "facesform"))->setFocus();
             show = [w = window.get()] { w->showMaximized(); };
         } else if (!std::strcmp(step, "show") && window) {
             show();

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int boxStep = 24; // pixels between the boxes of one row
@@ -39,17 +41,24 @@ QFont face(qreal points, QFont::Weight weight)
     return font;
 }
 
+enum class Caption { Heading, Wrapped, Sized };
+
+// With the faces, as the program sizes its captions: a heading or a wrapped
+// caption grows downwards where its lines need it, another takes the size of
+// its text.
 void label(QWidget* client, const char* text, int left, int top, int width, int height,
-           bool heading = false)
+           Caption caption = Caption::Sized)
 {
     auto* l = new QLabel(QString::fromUtf8(text), client);
     l->setGeometry(left, top, width, height);
     if (!faces.on)
         return;
-    l->setFont(heading ? faces.heading : faces.small);
-    l->setWordWrap(heading);
-    if (!heading)
+    l->setFont(caption == Caption::Heading ? faces.heading : faces.small);
+    l->setWordWrap(caption != Caption::Sized);
+    if (caption == Caption::Sized)
         l->resize(l->sizeHint());
+    else
+        l->resize(width, std::max(height, l->heightForWidth(width)));
 }
 
 void button(QWidget* client, const char* text, int left, int top, int width, int height)
@@ -77,11 +86,11 @@ QLineEdit* buildStockControls(QWidget* client, bool withFaces)
         faces.heading = face(9.75, QFont::Bold);
         faces.small = face(8.25, QFont::Normal);
     }
-    label(client, "Carattere da codificare", 45, 40, 97, 33, true);
+    label(client, "Carattere da codificare", 45, 40, 97, 33, Caption::Heading);
     QLineEdit* first = boxes(client, 200, 40, 1);
-    label(client, "Codice Attribuito", 45, 88, 105, 33, true);
-    label(client, "Codice ridondante", 45, 136, 105, 33, true);
-    label(client, "Codifica Hamming", 45, 184, 105, 33, true);
+    label(client, "Codice Attribuito", 45, 88, 105, 33, Caption::Heading);
+    label(client, "Codice ridondante", 45, 136, 105, 33, Caption::Heading);
+    label(client, "Codifica Hamming", 45, 184, 105, 33, Caption::Heading);
     boxes(client, 200, 96, 7);
     boxes(client, 200, 144, 11);
     boxes(client, 200, 192, 11);
@@ -95,7 +104,7 @@ QLineEdit* buildStockControls(QWidget* client, bool withFaces)
     button(client, "Verifica errori", 360, 304, 120, 22);
     boxes(client, 416, 480, 1, 29);
     label(client, "Posizione errore (binario)", 136, 520, 117, 13);
-    label(client, "Posizione errore (decimale)", 360, 520, 153, 17);
+    label(client, "Posizione errore (decimale)", 360, 520, 153, 17, Caption::Wrapped);
     label(client, "Codeword da trasmettere", 128, 360, 118, 13);
     QPixmap computer(32, 32);
     computer.fill(Qt::gray);

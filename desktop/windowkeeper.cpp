@@ -38,6 +38,7 @@ void WindowKeeper::showAtFullSize() {
     // none); smaller than the work area, at its corner: a window as large as
     // the screen is taken for a maximized one by some window managers.
     const QRect area = handle->screen()->availableGeometry();
+    passing_ = true;
     window_.setFixedSize(window_.size().boundedTo(area.size() / 2));
     window_.move(area.topLeft());
     window_.show();
@@ -53,6 +54,8 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         if (frame_ && !frame_->announced())
             window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
         place();
+        passing_ = false;
+        emit placed();
     }
     return QObject::eventFilter(watched, event);
 }

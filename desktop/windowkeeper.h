@@ -22,10 +22,19 @@ class WindowKeeper final : public QObject {
     // Instead of QWidget::show().
     void showAtFullSize();
 
+    // Shown on X11 at a size of passage, until the window manager has framed
+    // it: a layout would follow that size for nothing.
+    bool passing() const { return passing_; }
+
     // The owner calls these from its resizeEvent and moveEvent: the window
     // manager's frame around the window shows no other way.
     void resized();
     void moved();
+
+  signals:
+    // The window manager has framed and placed the window: it has the size
+    // it keeps from now on, or is on its way to it.
+    void placed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -40,5 +49,6 @@ class WindowKeeper final : public QObject {
     QPointer<QScreen> screen_;
     FrameExtents* frame_ = nullptr;
     bool managed_ = false;   // placed and shown by the window manager
+    bool passing_ = false;   // at its size of passage, on X11
     bool answering_ = false; // the window manager changed the state, its place may follow
 };
