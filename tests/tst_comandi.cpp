@@ -3,6 +3,7 @@
 #include "canale.h"
 #include "colori.h"
 #include "dati.h"
+#include "palettes.h"
 #include "qtservices.h"
 #include "scenario.h"
 
@@ -36,17 +37,6 @@ const QString emptyRows[] = {"Text1 = ",
                              "Text6 = _ _ _ _ _ _ _ _ _ _ _",
                              "Text7 = _ _ _ _",
                              "Text8 = "};
-
-QPalette darkPalette() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
-    palette.setColor(QPalette::Base, QColor(0x20, 0x22, 0x26));
-    palette.setColor(QPalette::Button, QColor(0x30, 0x33, 0x38));
-    palette.setColor(QPalette::ButtonText, QColor(0xf0, 0xf0, 0xf0));
-    palette.setColor(QPalette::Window, QColor(0x2a, 0x2c, 0x30));
-    palette.setColor(QPalette::Mid, QColor(0x50, 0x50, 0x58));
-    return palette;
-}
 
 // "A" encoded and sent; the channel flips position 4.
 const Steps deliveredA{"Text1 = A", "Codifica", "Spedisci", "flight"};
@@ -497,26 +487,34 @@ void TestComandi::followsADarkPalette_data() {
     QTest::addColumn<Steps>("steps");
     QTest::addColumn<QString>("control");
     QTest::addColumn<Dark>("shown");
+    QTest::addColumn<QPalette>("dark");
+    const QPalette breeze = darkPalette(), grey = greyDarkPalette();
     const Steps checked = deliveredA + Steps{"Verifica errori"};
-    QTest::newRow("a box of the word") << deliveredA << "Text3(2)" << Dark::PaletteBox;
-    QTest::newRow("the character box") << deliveredA << "Text1" << Dark::PaletteBox;
-    QTest::newRow("a received bit as sent") << deliveredA << "Text6(3)" << Dark::PaletteBox;
-    QTest::newRow("the flipped bit") << deliveredA << "Text6(4)" << Dark::RedOnYellow;
+    QTest::newRow("a box of the word") << deliveredA << "Text3(2)" << Dark::PaletteBox << breeze;
+    QTest::newRow("the character box") << deliveredA << "Text1" << Dark::PaletteBox << breeze;
+    QTest::newRow("a received bit as sent")
+        << deliveredA << "Text6(3)" << Dark::PaletteBox << breeze;
+    QTest::newRow("the flipped bit") << deliveredA << "Text6(4)" << Dark::RedOnYellow << breeze;
     QTest::newRow("the corrected bit")
-        << checked + Steps{"Correggi"} << "Text6(4)" << Dark::PaletteBox;
+        << checked + Steps{"Correggi"} << "Text6(4)" << Dark::PaletteBox << breeze;
     QTest::newRow("the flipped bit after Nuovo, as every other box")
-        << deliveredA + Steps{"Nuovo"} << "Text6(4)" << Dark::PaletteBox;
-    QTest::newRow("the syndrome") << checked << "Text8" << Dark::PaletteBox;
-    QTest::newRow("a heading") << Steps{} << "Label1" << Dark::ReadableGreen;
-    QTest::newRow("a caption") << Steps{} << "Label5" << Dark::PaletteLabel;
-    QTest::newRow("the band") << Steps{} << "Frame1" << Dark::BandStandsOut;
-    QTest::newRow("the arrow") << Steps{} << "Image1" << Dark::ArrowReadable;
+        << deliveredA + Steps{"Nuovo"} << "Text6(4)" << Dark::PaletteBox << breeze;
+    QTest::newRow("the syndrome") << checked << "Text8" << Dark::PaletteBox << breeze;
+    QTest::newRow("a heading") << Steps{} << "Label1" << Dark::ReadableGreen << breeze;
+    QTest::newRow("a caption") << Steps{} << "Label5" << Dark::PaletteLabel << breeze;
+    QTest::newRow("the band") << Steps{} << "Frame1" << Dark::BandStandsOut << breeze;
+    QTest::newRow("the arrow") << Steps{} << "Image1" << Dark::ArrowReadable << breeze;
+    QTest::newRow("the arrow on a grey theme")
+        << Steps{} << "Image1" << Dark::ArrowReadable << grey;
+    QTest::newRow("a heading on a grey theme")
+        << Steps{} << "Label1" << Dark::ReadableGreen << grey;
 }
 
 void TestComandi::followsADarkPalette() {
     QFETCH(Steps, steps);
     QFETCH(QString, control);
     QFETCH(Dark, shown);
+    QFETCH(QPalette, dark);
     Scenario s;
     s.services.drawPosition(4);
     for (const QString& step : steps)
@@ -524,7 +522,6 @@ void TestComandi::followsADarkPalette() {
     s.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     s.form->hide();
-    const QPalette dark = darkPalette();
     QApplication::setPalette(dark);
     const auto restore = qScopeGuard([] { QApplication::setPalette(telltalePalette()); });
     auto* w = s.form->findChild<QWidget*>(control);

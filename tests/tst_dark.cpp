@@ -6,6 +6,7 @@
 #include "form1.h"
 #include "freccia.h"
 #include "on_screen.h"
+#include "palettes.h"
 #include "recording_services.h"
 
 #include <QGroupBox>
@@ -16,19 +17,6 @@
 using namespace onscreen;
 
 namespace {
-
-// Colours of Breeze Dark, with a frame tone that has a hue of its own.
-QPalette darkPalette() {
-    QPalette p = QApplication::palette();
-    p.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));
-    p.setColor(QPalette::WindowText, QColor(0xfc, 0xfc, 0xfc));
-    p.setColor(QPalette::Button, QColor(0x31, 0x36, 0x3b));
-    p.setColor(QPalette::ButtonText, QColor(0xfc, 0xfc, 0xfc));
-    p.setColor(QPalette::Base, QColor(0x1b, 0x1e, 0x20));
-    p.setColor(QPalette::Text, QColor(0xfc, 0xfc, 0xfc));
-    p.setColor(QPalette::Mid, QColor(0x3b, 0x45, 0x50));
-    return p;
-}
 
 // A light palette whose text is not black.
 QPalette lightPalette() {
