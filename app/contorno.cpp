@@ -51,7 +51,7 @@ bool Contorno::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
         return false;
     }
-    auto* casella = static_cast<QLineEdit*>(watched);
+    const QObject* casella = watched;
     switch (event->type()) {
     case QEvent::Enter:
         sottoIlPuntatore_ = casella;
@@ -79,7 +79,7 @@ bool Contorno::eventFilter(QObject* watched, QEvent* event) {
 
 // The pointer shows a group over the focus: it is where the user looks.
 void Contorno::aggiorna() {
-    QLineEdit* mostrata = sottoIlPuntatore_ ? sottoIlPuntatore_ : colFuoco_;
+    const QObject* mostrata = sottoIlPuntatore_ ? sottoIlPuntatore_ : colFuoco_;
     contornate_.clear();
     for (const Voce& v : voci_)
         if (v.casella == mostrata) contornate_ = v.gruppo;

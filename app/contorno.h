@@ -33,7 +33,8 @@ class Contorno final : public QWidget {
     void aggiorna();
 
     std::vector<Voce> voci_;
-    QLineEdit* sottoIlPuntatore_ = nullptr;
-    QLineEdit* colFuoco_ = nullptr;
+    // Only compared with the boxes: a box being destroyed still sends events.
+    const QObject* sottoIlPuntatore_ = nullptr;
+    const QObject* colFuoco_ = nullptr;
     std::vector<QLineEdit*> contornate_;
 };
