@@ -356,8 +356,9 @@ void TestDesktop::layoutKeepsItsProportions() {
     QCOMPARE(codeRow.size(), 7);
     const double across = (codeRow[6].left() - codeRow[0].left()) / (2160.0 / 15);
     const double down = (codeRow[0].top() - text1.top()) / (840.0 / 15);
-    // Each place rounds to a whole pixel.
-    QVERIFY2(std::abs(across - down) <= 1.5 / (840.0 / 15),
+    // Each place rounds to a whole pixel of the layout, which a scale of the
+    // screen makes more than one of the screen's.
+    QVERIFY2(std::abs(across - down) <= 1.5 * std::max(1.0, dpr) / (840.0 / 15),
              qPrintable(QStringLiteral("across %1, down %2, at a layout scale of %3")
                             .arg(across)
                             .arg(down)
