@@ -34,9 +34,10 @@ void WindowKeeper::showAtFullSize() {
     frame_ = new FrameExtents(*handle);
     connect(frame_, &FrameExtents::changed, this, &WindowKeeper::place);
     // Mapped at a fixed size, so that the window manager frames it as it
-    // will stay (openbox draws a resize handle only on a window that has
-    // none); smaller than the work area, at its corner: a window as large as
-    // the screen is taken for a maximized one by some window managers.
+    // will stay (openbox gives a window that can be resized a handle, and
+    // keeps it); smaller than the work area, at its corner: a window as
+    // large as the screen is taken for a maximized one by some window
+    // managers.
     const QRect area = handle->screen()->availableGeometry();
     passing_ = true;
     window_.setFixedSize(window_.size().boundedTo(area.size() / 2));
