@@ -8,16 +8,11 @@ import time
 
 import pyatspi
 
+from accessibility import walk
+
 pid = int(sys.argv[1])
 wanted = sys.argv[2] if len(sys.argv) > 2 else None
 end = time.time() + 20
-
-
-def walk(o):
-    yield o
-    for child in o:
-        if child is not None:
-            yield from walk(child)
 
 
 def field(text):

@@ -13,12 +13,7 @@ import time
 
 import pyatspi
 
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
+from accessibility import walk
 
 
 def frame_of(pid, title):

@@ -11,6 +11,8 @@ import tempfile
 import time
 
 import pyatspi
+
+from accessibility import walk
 from gi.repository import GLib
 
 box_name, command = sys.argv[1], sys.argv[2:]
@@ -20,13 +22,6 @@ seen = "the program is not on the accessibility bus"
 items = None
 clicked = False
 places = []  # the box's last extents: it is clicked once they hold still
-
-
-def walk(node):
-    yield node
-    for child in node:
-        if child is not None:
-            yield from walk(child)
 
 
 def box():

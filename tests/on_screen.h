@@ -43,6 +43,15 @@ class Settled {
     QElapsedTimer quiet_;
 };
 
+// Shows the window as the program does, and waits until it has been exposed
+// and the window manager has done placing it.
+inline bool shownAndSettled(Form1& form) {
+    form.showAtStart();
+    if (!QTest::qWaitForWindowExposed(&form)) return false;
+    Settled settled(form);
+    return QTest::qWaitFor([&] { return settled(); }, 15000);
+}
+
 // One notch of the wheel with Ctrl, over the window: a zoom step in or out.
 // Returns whether the layout's scale changed.
 inline bool zoomStep(Form1& form, bool in) {

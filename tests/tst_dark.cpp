@@ -54,10 +54,7 @@ class TestDark : public QObject {
 void TestDark::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     form_ = std::make_unique<Form1>(services_);
-    form_->showAtStart();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    Settled settled(*form_);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+    QVERIFY(shownAndSettled(*form_));
 }
 
 // The band, on the client area: the system's active-border tone where the

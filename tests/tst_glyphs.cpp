@@ -81,10 +81,7 @@ class TestGlyphs : public QObject {
 void TestGlyphs::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     form_ = std::make_unique<Form1>(services_);
-    form_->showAtStart();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    Settled settled(*form_);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+    QVERIFY(shownAndSettled(*form_));
     // No box has the focus, so that no cursor is drawn.
     form_->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
 }
