@@ -26,7 +26,7 @@ done
 if [ -z "$build" ]; then
     source scripts/setup.sh
     install_packages "${packages[@]}" "${test_packages[@]}" "${bench_packages[@]}"
-    BUILD_TYPE=Release configure_and_build build-bench
+    configure_and_build bench
     build=build-bench
 fi
 
@@ -37,7 +37,7 @@ measure() {
         baseline="$build/bench/bench_baseline"
     "$build/bench/bench_flight" "$flights"
 }
-results=$(tests/with_desktop.sh bash -c "$(declare -f measure); build='$build' runs=$runs idle=$idle flights=$flights measure")
+results=$(tests/harness/with_desktop.sh bash -c "$(declare -f measure); build='$build' runs=$runs idle=$idle flights=$flights measure")
 core=$("$build/bench/bench_core" --benchmark_min_time="$core_time" 2>/dev/null | awk '/^encodeAndCheck/ {print $2 " " $3}')
 
 value() { grep -oE "(^| )$1=[0-9.-]*" <<<"$results" | head -n1 | cut -d= -f2; }

@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 install_packages "${packages[@]}"
-configure_and_build build-app -DHAMMING_TESTS=OFF
+configure_and_build app
 exec build-app/app/codifica-hamming

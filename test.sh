@@ -1,36 +1,46 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs the tests.
-#   ./test.sh             the whole test suite
-#   ./test.sh --sanitize  the same suite built with AddressSanitizer and UBSan
+#   ./test.sh             the whole suite side by side, then the Debian package
+#                         and the benchmark's smoke run, one after the other
+#   ./test.sh --sanitize  the suite built with AddressSanitizer and UBSan
 #   ./test.sh --desktops  the window under every window manager, size and scale of the list
 #   ./test.sh --fuzz      each fuzz target for FUZZ_SECONDS (default 30) seconds
+#   ./test.sh --format    the sources as .clang-format has them
+# With CI set, warnings are errors (the ci preset instead of dev).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
+preset=dev
+[ -n "${CI:-}" ] && preset=ci
 case "${1:-}" in
 "" | --sanitize) install_packages "${packages[@]}" "${test_packages[@]}" ;;
 --desktops) install_packages "${packages[@]}" "${test_packages[@]}" "${desktop_packages[@]}" ;;
 --fuzz) install_packages "${packages[@]}" "${fuzz_packages[@]}" ;;
+--format) install_packages "${format_packages[@]}" ;;
 esac
 case "${1:-}" in
 "")
-    configure_and_build build
-    run_suite build
+    configure_and_build "$preset"
+    run_suite "$preset"
+    run_suite package-and-bench
     ;;
 --sanitize)
-    configure_and_build build-sanitize -DHAMMING_SANITIZE=ON
-    run_suite build-sanitize
+    configure_and_build sanitize
+    run_suite sanitize
     ;;
 --desktops)
-    configure_and_build build
-    tests/desktops.sh build
+    configure_and_build "$preset"
+    tests/harness/desktops.sh build
     ;;
 --fuzz)
-    CC=clang CXX=clang++ configure_and_build build-fuzz -DHAMMING_FUZZ=ON
+    configure_and_build fuzz
     run_fuzzers build-fuzz
     ;;
+--format)
+    check_format
+    ;;
 *)
-    echo "usage: ./test.sh [--sanitize | --desktops | --fuzz]" >&2
+    echo "usage: ./test.sh [--sanitize | --desktops | --fuzz | --format]" >&2
     exit 2
     ;;
 esac

@@ -5,10 +5,10 @@
 # and docs/screenshot-guide.png with the guide open beside the layout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ -x build/tests/tst_x11 ] || { echo "build first: ./test.sh" >&2; exit 1; }
+[ -x build/tests/screen/tst_x11 ] || { echo "build first: ./test.sh" >&2; exit 1; }
 XVFB_SCREEN=820x660x24 HAMMING_SCREENSHOT="$PWD/docs/screenshot.png" \
-    tests/with_desktop.sh build/tests/tst_x11 deliveredBitShowsRedOnYellow
+    tests/harness/with_desktop.sh build/tests/screen/tst_x11 deliveredBitShowsRedOnYellow
 XVFB_SCREEN=1920x1080x24 HAMMING_SCREENSHOT_ZOOMED="$PWD/docs/screenshot-zoom.png" \
-    tests/with_desktop.sh build/tests/tst_x11 deliveredBitShowsRedOnYellow zoomedForAProjector
+    tests/harness/with_desktop.sh build/tests/screen/tst_x11 deliveredBitShowsRedOnYellow zoomedForAProjector
 XVFB_SCREEN=1280x800x24 HAMMING_SCREENSHOT_GUIDE="$PWD/docs/screenshot-guide.png" \
-    tests/with_desktop.sh build/tests/tst_contorno guideOpensBesideTheLayout
+    tests/harness/with_desktop.sh build/tests/screen/tst_contorno guideOpensBesideTheLayout

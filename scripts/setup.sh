@@ -34,6 +34,8 @@ desktop_packages=(mutter kwin-x11 kwin-style-breeze kwin-wayland)
 fuzz_packages=(clang libclang-rt-14-dev)
 # Release builds of the benchmarks need nothing more.
 bench_packages=()
+# The formatting check.
+format_packages=(clang-format git)
 
 missing_packages() {
     local p
@@ -63,20 +65,23 @@ install_packages() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR [extra cmake arguments...]
+# configure_and_build PRESET [extra cmake arguments...]: CMakePresets.json's
+# configure and build presets of that name.
 configure_and_build() {
-    local dir="$1"
+    local preset="$1"
     shift
-    local werror=OFF
-    [ -n "${CI:-}" ] && werror=ON
-    cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
-        -DHAMMING_WERROR="$werror" "$@"
-    cmake --build "$dir" --parallel "$(nproc)"
+    cmake --preset "$preset" -S "$root" "$@"
+    cmake --build --preset "$preset" --parallel "$(nproc)"
 }
 
-# run_suite BUILD_DIR: the whole test suite of a build.
+# run_suite PRESET: the tests of that test preset, side by side.
 run_suite() {
-    ctest --test-dir "$1" --output-on-failure --parallel "$(nproc)"
+    (cd "$root" && ctest --preset "$1" --parallel "$(nproc)")
+}
+
+# check_format: every C++ source as .clang-format has it.
+check_format() {
+    (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
 }
 
 # run_fuzzers BUILD_DIR: each fuzz target for FUZZ_SECONDS, from the committed

@@ -73,7 +73,7 @@ opens_on_x11() { # program, file for stderr, env arguments...
     return "$found"
 }
 on_x11() { # file for stderr, env arguments...
-    "$here/with_desktop.sh" bash -c "$(declare -f opens_on_x11); opens_on_x11 \"\$@\"" _ "$program" "$@"
+    "$here/../harness/with_desktop.sh" bash -c "$(declare -f opens_on_x11); opens_on_x11 \"\$@\"" _ "$program" "$@"
 }
 if on_x11 "$tmp/x11.err" -u QT_QPA_PLATFORM && ! grep -q '^codifica-hamming: ' "$tmp/x11.err"; then
     pass "bogus WAYLAND_DISPLAY beside a working DISPLAY opens on X11"

@@ -5,11 +5,11 @@
 # hardened and carries no RUNPATH; the package holds its files, speaks
 # English first and declares its dependencies as policy wants; and lintian
 # reports nothing that is not explained here.
-#   tst_install.sh SOURCE_DIR
+#   tst_install.sh SOURCE_DIR APP_ID
 set -uo pipefail
 src=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
-id=it.quorvane.CodificaHamming
+id=$2
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 passed=0 failed=0

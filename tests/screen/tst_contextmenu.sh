@@ -16,7 +16,7 @@ bus=$!
 trap 'kill "$bus" 2>/dev/null; wait 2>/dev/null' EXIT
 passed=0 failed=0
 if shown=$(env -u LANGUAGE -u LC_MESSAGES LANG=C LC_ALL=C QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
-    /usr/bin/python3 "$here/context_menu.py" "Carattere da codificare" "$program"); then
+    /usr/bin/python3 "$here/../harness/context_menu.py" "Carattere da codificare" "$program"); then
     # qtbase_it's words for QLineEdit's Undo, Redo, Cut, Copy, Paste,
     # Delete and Select All; each item's shortcut follows a tab.
     italian=$'Annulla\nRifai\nTaglia\nCopia\nIncolla\nElimina\nSeleziona tutto'

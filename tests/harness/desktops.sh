@@ -11,7 +11,7 @@ set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
 for program in tst_desktop tst_wayland tst_glyphs; do
-    [ -x "$build/tests/$program" ] || { echo "desktops.sh: no $build/tests/$program; build first" >&2; exit 2; }
+    [ -x "$build/tests/screen/$program" ] || { echo "desktops.sh: no $build/tests/screen/$program; build first" >&2; exit 2; }
 done
 jobs="${DESKTOPS_JOBS:-$(( $(nproc) / 2 ))}"
 [ "$jobs" -ge 1 ] || jobs=1
@@ -37,18 +37,12 @@ for compositor in weston mutter kwin; do
     done
 done
 # Openbox runs these in the suite itself.
-for wm in xfwm4 metacity icewm fluxbox; do
-    cases+=(
-        "glyphs-$wm-640x480|$wm|640x480||tst_glyphs"
-        "glyphs-$wm-640x480-200%|$wm|640x480|QT_SCALE_FACTOR=2|tst_glyphs"
-        "glyphs-$wm-1024x768-150%|$wm|1024x768|QT_SCALE_FACTOR=1.5|tst_glyphs"
-        "glyphs-$wm-1280x800-125%|$wm|1280x800|QT_SCALE_FACTOR=1.25|tst_glyphs"
-        "glyphs-$wm-1366x768-200%|$wm|1366x768|QT_SCALE_FACTOR=2|tst_glyphs"
-        "glyphs-$wm-1920x1080-Xft.dpi144|$wm|1920x1080|XFT_DPI=144|tst_glyphs"
-        "glyphs-$wm-1920x1080-Xft.dpi192|$wm|1920x1080|XFT_DPI=192|tst_glyphs"
-        "glyphs-$wm-3840x2160|$wm|3840x2160||tst_glyphs"
-    )
-done
+while read -r size env; do
+    [ -z "$size" ] || [ "${size#\#}" != "$size" ] && continue
+    for wm in xfwm4 metacity icewm fluxbox; do
+        cases+=("glyphs-$wm-$size${env:+-$env}|$wm|$size|$env|tst_glyphs")
+    done
+done <"$here/../screen/glyph_screens.txt"
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -66,15 +60,15 @@ run_case() { # index, case line
     xwayland:*)
         harness=(env WAYLAND_SIZE="$size" "$here/with_wayland.sh" --compositor "${how#*:}"
             "$here/with_accessibility.sh" env QT_QPA_PLATFORM=xcb HAMMING_WM="${how#*:}"
-            "$build/tests/tst_desktop")
+            "$build/tests/screen/tst_desktop")
         ;;
     wayland:*)
         harness=(env WAYLAND_SIZE="$size" WITH_XWAYLAND=0 "$here/with_wayland.sh" --compositor "${how#*:}"
-            "$here/with_accessibility.sh" env QT_QPA_PLATFORM=wayland "$build/tests/tst_wayland")
+            "$here/with_accessibility.sh" env QT_QPA_PLATFORM=wayland "$build/tests/screen/tst_wayland")
         ;;
     *)
         harness=(env XVFB_SCREEN="${size}x24" "$here/with_desktop.sh" --wm "$how"
-            "$here/with_accessibility.sh" "$build/tests/${program:-tst_desktop}")
+            "$here/with_accessibility.sh" "$build/tests/screen/${program:-tst_desktop}")
         ;;
     esac
     # shellcheck disable=SC2086 # env holds var=value words

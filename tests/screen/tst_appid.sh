@@ -64,10 +64,10 @@ check() { # name, expected, got
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 # WM_CLASS holds the instance and the class; the entry's StartupWMClass
 # names one of them.
-class=$("$here/with_desktop.sh" "$0" --x11 "$program")
+class=$("$here/../harness/with_desktop.sh" "$0" --x11 "$program")
 shown=$(grep -o '"[^"]*"' <<<"$class" | tr -d '"' | grep -xF -- "$wm_class")
 check "X11: the window's WM_CLASS (${class#*= }) holds StartupWMClass" "$wm_class" "$shown"
-app_id=$(WITH_XWAYLAND=0 "$here/with_wayland.sh" "$0" --wayland "$program")
+app_id=$(WITH_XWAYLAND=0 "$here/../harness/with_wayland.sh" "$0" --wayland "$program")
 check "Wayland: the app id is the desktop entry's name" "$(basename "$entry" .desktop)" "$app_id"
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """The window as a screen reader meets it, over the accessibility bus.
-    tests/with_desktop.sh tests/with_accessibility.sh tests/tst_accessibility.py PROGRAM
+    tests/harness/with_desktop.sh tests/harness/with_accessibility.sh tests/screen/tst_accessibility.py PROGRAM
 """
 
+import os
 import sys
 
-import accessibility as a11y
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "harness"))
+import accessibility as a11y  # noqa: E402
 
 ARROW = "Freccia della trasmissione"
 AT_START = "accanto al computer che trasmette"
