@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures start-up, memory, the flight's timing and the idle cost on Xvfb,
 # against floors built with the same flags: an empty Qt window, and a window
 # holding the same stock controls placed by hand (as they come, with the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the program alone (no tests) into
 # build-app/, and starts Codifica Hamming.
 set -euo pipefail

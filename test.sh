@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and runs the tests.
 #   ./test.sh             the whole suite side by side, then the Debian package
 #                         and the benchmark's smoke run, one after the other

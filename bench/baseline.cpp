@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor to measure against: an empty main window with a one-item menu
 // bar, shown maximized, with the same toolkit and build flags. Built a second
 // time with one focused text box: the floor of the idle cost, since a
@@ -8,8 +9,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Esci"));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second floor to measure against: a main window with a one-item menu bar
 // and the program's stock controls placed by hand (stock.h), focus in the
 // first box, shown maximized, so that what the program costs beyond it is
@@ -20,26 +21,25 @@
 namespace {
 
 class Arrow final : public QWidget {
-public:
-    explicit Arrow(QWidget* parent) : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg")) {}
+  public:
+    explicit Arrow(QWidget* parent)
+        : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg")) {}
 
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
+  protected:
+    void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         drawing_.render(&painter, QRectF(rect()));
     }
 
-private:
+  private:
     QSvgRenderer drawing_;
 };
 
 } // namespace
 #endif
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Esci"));

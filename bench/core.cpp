@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The coding core: one full encode and check of one character.
 
 #include "bin_dec.h"
@@ -9,8 +10,7 @@
 
 #include <algorithm>
 
-static void encodeAndCheck(benchmark::State& state)
-{
+static void encodeAndCheck(benchmark::State& state) {
     carattere = std::u32string(1, U'A');
     for (auto _ : state) {
         benchmark::DoNotOptimize(codifica());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flight with the real timer, in the real window: from the "Spedisci"
 // click to the delivery, and the intervals between the ticks.
 //   bench_flight FLIGHTS
@@ -20,7 +21,7 @@ namespace {
 
 // Ends the event loop at the delivery's beep.
 class TimedServices final : public Services {
-public:
+  public:
     QEventLoop* loop = nullptr;
     void warn(const QString&) override {}
     void about(const QString&, const QString&) override {}
@@ -29,16 +30,14 @@ public:
     void quit() override {}
 };
 
-double percentile(std::vector<double> v, double p)
-{
+double percentile(std::vector<double> v, double p) {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, std::size_t(p * double(v.size() - 1) + 0.5))];
 }
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const int flights = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     TimedServices services;

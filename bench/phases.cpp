@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program's start-up goes: runs the given steps in order in one
 // fresh process and prints each one's wall time and the growth of resident
 // memory it caused. A step done early is not paid again by a later one, so
@@ -49,7 +50,7 @@ namespace {
 #include "computer.xpm"
 
 class QuietServices final : public Services {
-public:
+  public:
     void warn(const QString&) override {}
     void about(const QString&, const QString&) override {}
     void beep() override {}
@@ -57,29 +58,29 @@ public:
     void quit() override {}
 };
 
-long residentKb()
-{
+long residentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
     return -1;
 }
 
 // Resolves the font to a face and lays out a caption in it.
-void measureFont(const QFont& font) { QFontMetrics(font).horizontalAdvance(QStringLiteral("Codifica Hamming")); }
+void measureFont(const QFont& font) {
+    QFontMetrics(font).horizontalAdvance(QStringLiteral("Codifica Hamming"));
+}
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QElapsedTimer clock;
     clock.start();
     long kb = residentKb();
     const auto report = [&](const char* step) {
         const long now = residentKb();
-        std::printf("%s_ms=%.3f %s_kb=%ld ", step, double(clock.nsecsElapsed()) / 1e6, step, now - kb);
+        std::printf("%s_ms=%.3f %s_kb=%ld ", step, double(clock.nsecsElapsed()) / 1e6, step,
+                    now - kb);
         kb = now;
         clock.restart();
     };

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The benchmark's quick mode keeps working: every figure of its last line is
 # a positive number, and the flight lasts its 960 ms within a tenth.
 #   bench/smoke.sh BUILD_DIR

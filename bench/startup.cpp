@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, memory and idle cost of whole programs on an X server: spawns
 // each program in turn, times it from the spawn to the mapping of its
 // window, and its CPU time until then. The CPU time is the program's own
@@ -50,20 +51,17 @@ struct Program {
     double idleCpuMs = -1;
 };
 
-long peakResidentKb(pid_t pid)
-{
+long peakResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
     return -1;
 }
 
 // CPU time in nanoseconds of all the program's threads, from the
 // scheduler's own accounting.
-double cpuNs(pid_t pid)
-{
+double cpuNs(pid_t pid) {
     const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
     double total = 0;
     for (const auto& task : std::filesystem::directory_iterator(tasks)) {
@@ -75,16 +73,14 @@ double cpuNs(pid_t pid)
     return total;
 }
 
-bool waitForMap(xcb_connection_t* x, Clock::time_point deadline)
-{
+bool waitForMap(xcb_connection_t* x, Clock::time_point deadline) {
     const int fd = xcb_get_file_descriptor(x);
     while (Clock::now() < deadline) {
         while (xcb_generic_event_t* e = xcb_poll_for_event(x)) {
             const bool mapped = (e->response_type & 0x7F) == XCB_MAP_NOTIFY &&
                                 !reinterpret_cast<xcb_map_notify_event_t*>(e)->override_redirect;
             std::free(e);
-            if (mapped)
-                return true;
+            if (mapped) return true;
         }
         pollfd p{fd, POLLIN, 0};
         poll(&p, 1, 50);
@@ -94,8 +90,7 @@ bool waitForMap(xcb_connection_t* x, Clock::time_point deadline)
 
 constexpr int memoryRounds = 5;
 
-Run measure(xcb_connection_t* x, const char* program, bool memory, int idleSeconds)
-{
+Run measure(xcb_connection_t* x, const char* program, bool memory, int idleSeconds) {
     Run run;
     const auto start = Clock::now();
     const pid_t pid = fork();
@@ -125,8 +120,7 @@ Run measure(xcb_connection_t* x, const char* program, bool memory, int idleSecon
     return run;
 }
 
-template <typename T> T median(std::vector<T> v)
-{
+template <typename T> T median(std::vector<T> v) {
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
@@ -134,8 +128,7 @@ template <typename T> T median(std::vector<T> v)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc < 5) {
         std::fprintf(stderr, "usage: bench_startup RUNS IDLE_SECONDS IDLE_FLOOR NAME=PROGRAM...\n");
         return 2;
@@ -171,10 +164,8 @@ int main(int argc, char* argv[])
             const Run r = measure(x, p.path.c_str(), memory, i == 0 ? idleSeconds : 0);
             p.startupMs.push_back(r.startupMs);
             p.startupCpuMs.push_back(r.startupCpuMs);
-            if (memory)
-                p.peakKb.push_back(r.peakKb);
-            if (i == 0)
-                p.idleCpuMs = r.idleCpuMs;
+            if (memory) p.peakKb.push_back(r.peakKb);
+            if (i == 0) p.idleCpuMs = r.idleCpuMs;
         }
     }
     const double floorIdle = measure(x, argv[3], false, idleSeconds).idleCpuMs;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stock.h"
 
 #include <QApplication>
@@ -14,14 +15,12 @@ namespace {
 
 constexpr int boxStep = 24; // pixels between the boxes of one row
 
-QLineEdit* boxes(QWidget* client, int left, int top, int count, int width = 19)
-{
+QLineEdit* boxes(QWidget* client, int left, int top, int count, int width = 19) {
     QLineEdit* first = nullptr;
     for (int i = 0; i < count; ++i) {
         auto* box = new QLineEdit(client);
         box->setGeometry(left + boxStep * i, top, width, 28);
-        if (!first)
-            first = box;
+        if (!first) first = box;
     }
     return first;
 }
@@ -33,8 +32,7 @@ struct Faces {
 };
 Faces faces;
 
-QFont face(qreal points, QFont::Weight weight)
-{
+QFont face(qreal points, QFont::Weight weight) {
     QFont font(QFontInfo(QApplication::font()).family());
     font.setPointSizeF(points);
     font.setWeight(weight);
@@ -47,12 +45,10 @@ enum class Caption { Heading, Wrapped, Sized };
 // caption grows downwards where its lines need it, another takes the size of
 // its text.
 void label(QWidget* client, const char* text, int left, int top, int width, int height,
-           Caption caption = Caption::Sized)
-{
+           Caption caption = Caption::Sized) {
     auto* l = new QLabel(QString::fromUtf8(text), client);
     l->setGeometry(left, top, width, height);
-    if (!faces.on)
-        return;
+    if (!faces.on) return;
     l->setFont(caption == Caption::Heading ? faces.heading : faces.small);
     l->setWordWrap(caption != Caption::Sized);
     if (caption == Caption::Sized)
@@ -61,16 +57,13 @@ void label(QWidget* client, const char* text, int left, int top, int width, int 
         l->resize(width, std::max(height, l->heightForWidth(width)));
 }
 
-void button(QWidget* client, const char* text, int left, int top, int width, int height)
-{
+void button(QWidget* client, const char* text, int left, int top, int width, int height) {
     auto* b = new QPushButton(QString::fromUtf8(text), client);
     b->setGeometry(left, top, width, height);
-    if (faces.on)
-        b->setFont(faces.small);
+    if (faces.on) b->setFont(faces.small);
 }
 
-void picture(QWidget* client, const QPixmap& pixmap, int left, int top)
-{
+void picture(QWidget* client, const QPixmap& pixmap, int left, int top) {
     auto* p = new QLabel(client);
     p->setPixmap(pixmap);
     p->setGeometry(left, top, 32, 32);
@@ -78,8 +71,7 @@ void picture(QWidget* client, const QPixmap& pixmap, int left, int top)
 
 } // namespace
 
-QLineEdit* buildStockControls(QWidget* client, bool withFaces)
-{
+QLineEdit* buildStockControls(QWidget* client, bool withFaces) {
     faces.on = withFaces;
     if (withFaces) {
         client->setFont(face(12, QFont::Bold)); // the boxes take it from the client

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's stock controls (57 line edits, 5 buttons, 8 labels, a group
 // box and two picture labels) at the program's pixel positions, with no fonts,

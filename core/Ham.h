@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Sets the parity positions 0, 1, 3 and 7 of codeword in place. Writes 1

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dati.h"
 
 std::int16_t mat[matRighe][matColonne]{};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Writes sindrome[0..3] from ricevuto: each cell is the parity of its check,

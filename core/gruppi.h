@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four even-parity groups of the (11,7) code, shared by encoder and decoder.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the application icon from the 32x32 computer picture: an SVG with one
 // rect per run of pixels of one colour, and PNGs at the hicolor theme's sizes
 // scaled by whole pixels, without blur.

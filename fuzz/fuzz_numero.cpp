@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes, decoded as the window decodes a box's text, read as a
 // 16-bit integer and checked against a second, plainer reading.
 

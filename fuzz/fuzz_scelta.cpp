@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes, decoded as the window decodes the character box, looked
 // up in the code table and checked against the list's own ranges.
 

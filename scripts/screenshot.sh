@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's pictures on Xvfb with openbox, as a user sees the window
 # after sending "A" and checking the received word: docs/screenshot.png at
 # 1:1, docs/screenshot-zoom.png zoomed as far as a 1920x1080 screen allows,

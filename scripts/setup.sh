@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared set-up of run.sh and test.sh: install what the build needs, then
 # configure and build (incremental on later runs).
 set -euo pipefail

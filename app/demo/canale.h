@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The simulated channel: one tick of Timer1 moves the arrow or delivers the word.
 

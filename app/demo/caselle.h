@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the handlers do with a text box: read and write it as a number or a
 // bit, colour it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each bit box says of itself, in its tooltip and to a screen reader:
 // plain Italian text made from the positions and the boxes' texts alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guide's words: what the step a demonstration has reached does, with the
 // numbers the boxes hold now. Plain text; no widget.

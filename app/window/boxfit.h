@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The inside of a text box at the layout's scale. The frame grows and
 // shrinks with the layout, down to a pixel; the margin between frame and

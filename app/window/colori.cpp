@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colori.h"
 
 #include <QWidget>
@@ -127,8 +128,8 @@ QColor leggibile(const QColor& fisso, const QColor& sfondo, double rapporto) {
     const auto onScreen = [](const QColor& c) { return QColor(c.red(), c.green(), c.blue()); };
     QColor shown = onScreen(QColor::fromHslF(hue, saturation, high));
     while (contrasto(shown, sfondo) < rapporto && shown.lightness() < 255)
-        shown = onScreen(
-            QColor::fromHsl(shown.hslHue(), shown.hslSaturation(), shown.lightness() + 1));
+        shown =
+            onScreen(QColor::fromHsl(shown.hslHue(), shown.hslSaturation(), shown.lightness() + 1));
     return shown;
 }
 

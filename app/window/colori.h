@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour values as the layout and the handlers give them: 32 bits, red in the
 // lowest byte, then green, then blue. A value with the high bit set names a

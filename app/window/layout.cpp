@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "layout.h"
 
 #include "boxstyle.h"
@@ -296,8 +297,7 @@ QString faceFamily() {
     // is built and zoomed.
     static const QString family = [] {
         const QString wanted = QStringLiteral("MS Sans Serif");
-        return QFontDatabase::hasFamily(wanted) ? wanted
-                                                : QFontInfo(QApplication::font()).family();
+        return QFontDatabase::hasFamily(wanted) ? wanted : QFontInfo(QApplication::font()).family();
     }();
     return family;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The presentation zoom beyond the client area. Zoomed in, what the toolkit
 // draws for the window grows too: the menu bar and every menu (the boxes'

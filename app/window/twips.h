@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // 15 twips make one device-independent pixel at 1:1; Qt's high-DPI scaling

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The arrow's flight, as left edges of Image1 in twips. It starts beside the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader meets of a program, read over the accessibility bus
 (AT-SPI, through pyatspi). For test scripts run under with_accessibility.sh:
 

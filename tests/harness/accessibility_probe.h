@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader learns of this process over the accessibility bus
 // (run inside with_accessibility.sh), through tests/atspi_probe.py.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints what a screen reader finds of the program with the given process
 id over the accessibility bus: one line per object, tab-separated, with its
 role, name, description and (for text) its text; a newline inside a field

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader learns of a running program over the accessibility bus.
 
     atspi_probe.py PID [TITLE]

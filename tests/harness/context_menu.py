@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Starts a program, opens the context menu of one of its boxes with a right
 click, as a user does, and prints what the menu shows over the
 accessibility bus, one item a line, as a screen reader learns it: from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the X server and the window manager report about a window, read with
 // the desktop's own tools (xwininfo, xprop), in the screen's pixels.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window under every window manager and compositor of the list, at every
 # size and scale of the list, each on a fresh server with an accessibility bus;
 # and the glyphs of every box whole under each window manager of the suite's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the X server shows of the window: its pixels, read back from the
 // server, and the window driven as a user drives it, without relying on it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dark desktop's palette for the tests: the colours of Breeze Dark, with a
 // frame tone that has a hue of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives a Form1 step by step, as a user and the timer would, and reads back
 // what the window shows, for scenario tables.

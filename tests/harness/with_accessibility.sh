@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command with an accessibility bus of its own, as the desktop of a
 # screen-reader user has one: a session bus, the AT-SPI bus beside it, and
 # Qt programs told to speak on it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a fresh Xvfb server with a window manager.
 #   tests/with_desktop.sh [--wm NAME] CMD...
 # NAME (or env WITH_WM): openbox (the default; 1 means it too), xfwm4,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command on a fresh Wayland compositor with XWayland, nested in a
 # private Xvfb server that gives it a screen, a keyboard and a pointer, as a
 # desktop would: its windows can then be active and take the focus.

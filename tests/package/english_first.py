@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the package's metadata speaks English first, with Italian as
 its translation: the desktop entry's GenericName, Comment and Keywords, the
 AppStream summary, description and captions, and the package description.

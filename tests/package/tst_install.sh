@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package as a maintainer does, with dpkg-buildpackage on a
 # copy of the source tree, twice, in two different directories, and checks
 # what a sponsor checks: both builds give the same bytes; the program is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the platform plugin Qt runs on once the program has made its choice.
 
 #include "platformchoice.h"

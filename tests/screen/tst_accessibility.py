@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The window as a screen reader meets it, over the accessibility bus.
     tests/harness/with_desktop.sh tests/harness/with_accessibility.sh tests/screen/tst_accessibility.py PROGRAM
 """

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The running window names its desktop entry, as docks and task switchers
 # read it: on X11 its WM_CLASS, as the window manager lists the window,
 # holds the entry's StartupWMClass; on Wayland the program tells the

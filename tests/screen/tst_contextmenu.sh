@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The toolkit's own texts where the user meets them: the real program,
 # started under the English C locale, shows the character box's context
 # menu in Italian, as read over the accessibility bus. Run inside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the parity groups' outline as
 // the screen shows it, at 1:1 and zoomed, and the guide's window beside the
 // layout.

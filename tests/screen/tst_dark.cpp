@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a dark palette, as the X server shows it: every row of boxes
 // reads alike, also the received one after "Nuovo", and the band and the
 // arrow stand out from the background at 3:1 or more.

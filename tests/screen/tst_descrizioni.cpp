@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears, read back over the accessibility bus: every
 // bit box's description, the flipped bit, the check's sums and the guide.
 

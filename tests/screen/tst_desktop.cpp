@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window under a real window manager, as its user meets it: active at
 // start with the focus in the character box, as a screen reader hears it;
 // whole inside the work area after whatever the window manager does to it;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every glyph whole in its box, at every zoom, as the X server shows it: the
 // widest characters a box shows keep all their ink inside the frame, clear
 // of it, and none of it is cut off. At the largest zoom a warning reads as

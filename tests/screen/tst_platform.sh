@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Which platform Qt really runs on after the program's choice, on a compositor
 # that offers XWayland (run inside with_wayland.sh).
 #   tst_platform.sh PLATFORM_NAME_PROGRAM

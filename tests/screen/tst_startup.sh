@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up without a usable graphical desktop: one line on stderr saying what
 # is wrong and what to do, status 1, never an abort; and the cases that open.
 #   tst_startup.sh PROGRAM QT_PLUGIN_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a Wayland compositor itself (run inside with_wayland.sh and
 // with_accessibility.sh, on QT_QPA_PLATFORM=wayland): shown maximized at
 // the size the compositor gives, active with the focus in the character

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a real X server with a window manager: what a user sees.
 
 #include "desktop_probe.h"

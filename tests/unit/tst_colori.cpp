@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixed colours on the system's backgrounds: kept on light ones, made just
 // readable enough on dark ones.
 

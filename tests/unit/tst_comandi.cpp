@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands and the channel, as a user drives them.
 
 #include "canale.h"

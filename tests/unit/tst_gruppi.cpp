@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parity groups against the rule they come from: parity p covers the
 // positions whose number, written in binary, has the bit of value p set.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application icon drawn at build time: every size shows the computer
 // picture pixel for pixel, with no colour that the picture does not have.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as it is built: every control against the layout's numbers.
 
 #include "colori.h"

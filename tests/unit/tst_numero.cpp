@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a box's text as a 16-bit signed integer.
 
 #include "numero.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which platform plugin the program asks Qt for, from the environment it starts in.
 
 #include "platformchoice.h"

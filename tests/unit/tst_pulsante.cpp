@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command button: the keys that press it when it has the focus.
 
 #include "pulsante.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's services as the program uses them: the warning box.
 
 #include "qtservices.h"

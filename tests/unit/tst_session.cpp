@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long random sessions of clicks, ticks and typing on a real window, held
 // against a model of the demonstration after every event.
 // Reproducible: the seed is printed; HAMMING_SEED gives it back,

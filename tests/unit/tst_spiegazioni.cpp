@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window explains: every bit box's description, the sums of the
 // check, the parity groups' outline, the guide and the about box, checked
 // against a model of the code written here from its rules.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own texts in Italian, whatever the system's locale: the real
 // context menu of a line edit, as a right click opens it.
 

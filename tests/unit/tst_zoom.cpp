@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout at every scale: whole where 1:1 does not fit, zoomed by keys and
 // wheel, headings that never clip, fixed colours readable on dark palettes.
 
