@@ -113,15 +113,6 @@ inline bool Scenario::run(const QString& step) {
     return true;
 }
 
-// A light system palette whose text is not black and whose background is
-// neither white nor yellow, so that every colour of a box tells its source.
-inline QPalette telltalePalette() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Text, QColor(0x1a, 0x2b, 0x6c));
-    palette.setColor(QPalette::Base, QColor(0xfd, 0xf6, 0xe3));
-    return palette;
-}
-
 namespace scenario_detail {
 
 // A colour by what it is: the system's own, or one of the fixed ones.

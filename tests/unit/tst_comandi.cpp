@@ -66,7 +66,7 @@ class TestComandi : public QObject {
 };
 
 void TestComandi::initTestCase() {
-    QApplication::setPalette(telltalePalette());
+    QApplication::setPalette(lightPalette());
 }
 
 void TestComandi::init() {
@@ -524,7 +524,7 @@ void TestComandi::followsADarkPalette() {
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     s.form->hide();
     QApplication::setPalette(dark);
-    const auto restore = qScopeGuard([] { QApplication::setPalette(telltalePalette()); });
+    const auto restore = qScopeGuard([] { QApplication::setPalette(lightPalette()); });
     auto* w = s.form->findChild<QWidget*>(control);
     QVERIFY(w);
     const QColor face = dark.color(QPalette::Button);
