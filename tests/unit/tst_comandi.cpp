@@ -461,7 +461,9 @@ void TestComandi::closingTheWindowEndsTheProgram() {
     s.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     QVERIFY(s.run("Text1 = A") && s.run("Codifica") && s.run("Spedisci"));
-    QTimer::singleShot(30, s.form.get(), [&] { s.form->close(); });
+    // Closed at the flight's first tick, whatever the machine's speed.
+    const auto closeIt = [&] { s.form->close(); };
+    connect(s.c().Timer1, &QTimer::timeout, s.form.get(), closeIt, Qt::SingleShotConnection);
     QTimer watchdog; // in case it never ends; gone with the test
     watchdog.callOnTimeout([] { QCoreApplication::exit(2); });
     watchdog.start(20000);
