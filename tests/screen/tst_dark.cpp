@@ -106,6 +106,8 @@ void TestDark::receivedRowAfterNuovo() {
     QCOMPARE(sent->text(), QStringLiteral("1"));
     button("Command1")->setFocus(); // no cursor in either box
     const QImage a = shown(sent), b = shown(received);
+    // Two failed reads would compare alike.
+    QVERIFY2(!a.isNull() && !b.isNull(), "the X server gave no pixels of the boxes");
     if (alike) {
         QVERIFY(a == b);
     } else {
