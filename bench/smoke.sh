@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The benchmark's quick mode keeps working: every figure of its last line is
-# a positive number, and the flight lasts its 960 ms within a tenth.
+# The benchmark's quick mode keeps working: it ends well, every flight
+# delivers its word (bench_flight fails otherwise), and every figure of its
+# last line is a positive number. How fast is not judged here: a quick run
+# beside the rest of the suite says nothing of it; the full run reports each
+# figure against its target (bench/README.md).
 #   bench/smoke.sh BUILD_DIR
 set -uo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,10 +22,5 @@ for name in startup_ratio rss_ratio controls_startup_ratio controls_rss_ratio fa
         failed=1
     fi
 done
-flight=$(grep -oE "(^| )flight_ms=[^ ]*" <<<"$last" | cut -d= -f2)
-if ! awk -v v="$flight" 'BEGIN { exit !(v >= 864 && v <= 1056) }'; then
-    echo "FAIL: the flight took $flight ms, not 960 within a tenth"
-    failed=1
-fi
-[ "$failed" -eq 0 ] && echo "PASS: every figure positive, the flight $flight ms"
+[ "$failed" -eq 0 ] && echo "PASS: the flight delivered, every figure positive"
 exit "$failed"

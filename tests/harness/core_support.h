@@ -13,12 +13,21 @@
 
 using Word = std::array<std::int16_t, lunghezzaParola>;
 
-// "1 0 0 1" -> {1, 0, 0, 1}
+// "1 0 0 1" -> {1, 0, 0, 1}. A text of other than N 16-bit numbers is a
+// table's typo, which would otherwise read as zeros: the test program ends
+// with a message.
 template <std::size_t N> std::array<std::int16_t, N> bits(const char* text) {
-    std::array<std::int16_t, N> out{};
     const QStringList parts = QString::fromLatin1(text).split(u' ', Qt::SkipEmptyParts);
-    for (std::size_t i = 0; i < N && i < std::size_t(parts.size()); ++i)
-        out[i] = std::int16_t(parts[qsizetype(i)].toShort());
+    if (std::size_t(parts.size()) != N)
+        qFatal("bits<%zu>(\"%s\"): %lld numbers, not %zu", N, text, qlonglong(parts.size()), N);
+    std::array<std::int16_t, N> out{};
+    for (std::size_t i = 0; i < N; ++i) {
+        bool number = false;
+        out[i] = parts[qsizetype(i)].toShort(&number);
+        if (!number)
+            qFatal("bits<%zu>(\"%s\"): \"%s\" is no 16-bit number", N, text,
+                   qPrintable(parts[qsizetype(i)]));
+    }
     return out;
 }
 

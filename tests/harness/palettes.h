@@ -1,11 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A dark desktop's palette for the tests: the colours of Breeze Dark, with a
-// frame tone that has a hue of its own.
+// The system palettes of the tests: a light one, and dark ones.
 
 #include <QApplication>
 #include <QPalette>
 
+// A light palette whose text is not black and whose background is neither
+// white nor yellow, so that every colour of a box tells its source: the
+// system's, or one of the window's fixed ones.
+inline QPalette lightPalette() {
+    QPalette p = QApplication::palette();
+    p.setColor(QPalette::Text, QColor(0x1a, 0x2b, 0x6c));
+    p.setColor(QPalette::Base, QColor(0xfd, 0xf6, 0xe3));
+    return p;
+}
+
+// A dark desktop's palette: the colours of Breeze Dark, with a frame tone
+// that has a hue of its own.
 inline QPalette darkPalette() {
     QPalette p = QApplication::palette();
     p.setColor(QPalette::Window, QColor(0x2a, 0x2e, 0x32));

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <QTest>
 
 class RecordingServices final : public Services {
   public:
@@ -14,14 +15,19 @@ class RecordingServices final : public Services {
     int beeps = 0;
     int draws = 0;
     int quits = 0;
-    QList<double> nextDraws; // taken in order; 0 once they run out
+    QList<double> nextDraws; // taken in order; a draw beyond them fails the test
 
     void warn(const QString& text) override { warnings << text; }
     void about(const QString& title, const QString& text) override { abouts.append({title, text}); }
     void beep() override { ++beeps; }
     double reseedAndDraw() override {
         ++draws;
-        return nextDraws.isEmpty() ? 0.0 : nextDraws.takeFirst();
+        if (!nextDraws.isEmpty()) return nextDraws.takeFirst();
+        // Deep in a handler, where no check can return: the failure is
+        // recorded, and the flip falls on position 1.
+        QTest::qFail("a delivery drew a random number that the test did not plan (drawPosition)",
+                     __FILE__, __LINE__);
+        return 0.0;
     }
     void quit() override { ++quits; }
 

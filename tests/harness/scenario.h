@@ -32,7 +32,7 @@ class Scenario {
     // "Text5 = 1 0 _ 1 ..." types a whole row (_ for empty); "focus Text5(3)"
     // puts the focus in a box; "tick N" lets Timer1 tick N times while it
     // runs; "flight" ticks until it stops. Returns false for a step it does
-    // not know.
+    // not know, and for a flight that never ends.
     bool run(const QString& step);
 
     // What the window shows for a key: a row ("Text6"), a box ("Text6(4)"),
@@ -87,11 +87,15 @@ inline bool Scenario::run(const QString& step) {
         return true;
     }
     if (step.startsWith(QLatin1String("tick ")) || step == QLatin1String("flight")) {
-        const int n = step == QLatin1String("flight") ? 100000 : step.mid(5).toInt();
+        const bool flight = step == QLatin1String("flight");
+        bool number = true;
+        // A flight is 96 ticks; one a hundred times as long never ends.
+        const int n = flight ? 9600 : step.mid(5).toInt(&number);
+        if (!number || n < 1) return false;
         // Through the timer's signal, as the window wires it.
         for (ticks = 0; ticks < n && c().Timer1->isActive(); ++ticks)
             QMetaObject::invokeMethod(c().Timer1, "timeout");
-        return true;
+        return !flight || !c().Timer1->isActive();
     }
     if (step.startsWith(QLatin1String("focus "))) {
         QLineEdit* b = box(step.mid(6));
@@ -111,15 +115,6 @@ inline bool Scenario::run(const QString& step) {
     for (qsizetype i = 0; i < boxes.size(); ++i)
         boxes[i]->setText(texts[i] == QLatin1String("_") ? QString() : texts[i]);
     return true;
-}
-
-// A light system palette whose text is not black and whose background is
-// neither white nor yellow, so that every colour of a box tells its source.
-inline QPalette telltalePalette() {
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Text, QColor(0x1a, 0x2b, 0x6c));
-    palette.setColor(QPalette::Base, QColor(0xfd, 0xf6, 0xe3));
-    return palette;
 }
 
 namespace scenario_detail {

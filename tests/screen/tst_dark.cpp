@@ -19,14 +19,6 @@ using namespace onscreen;
 
 namespace {
 
-// A light palette whose text is not black.
-QPalette lightPalette() {
-    QPalette p = QApplication::palette();
-    p.setColor(QPalette::Text, QColor(0x1a, 0x2b, 0x6c));
-    p.setColor(QPalette::Base, QColor(0xfd, 0xf6, 0xe3));
-    return p;
-}
-
 QColor at(const QImage& image, QPoint p) {
     return image.pixelColor(p);
 }
@@ -114,6 +106,8 @@ void TestDark::receivedRowAfterNuovo() {
     QCOMPARE(sent->text(), QStringLiteral("1"));
     button("Command1")->setFocus(); // no cursor in either box
     const QImage a = shown(sent), b = shown(received);
+    // Two failed reads would compare alike.
+    QVERIFY2(!a.isNull() && !b.isNull(), "the X server gave no pixels of the boxes");
     if (alike) {
         QVERIFY(a == b);
     } else {

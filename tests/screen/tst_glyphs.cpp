@@ -8,6 +8,7 @@
 // QT_SCALE_FACTOR (see with_desktop.sh).
 
 #include "form1.h"
+#include "message_box.h"
 #include "on_screen.h"
 #include "qtservices.h"
 #include "recording_services.h"
@@ -19,9 +20,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
+#include <optional>
 
 using namespace onscreen;
 
@@ -165,26 +166,24 @@ void TestGlyphs::warningAsLargeAsTheBoxesText() {
     const int digit = changed(empty, shown(bit)).height();
     bit->clear();
     int warning = 0;
-    QFont font;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        if (QTest::qWaitForWindowExposed(box)) {
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            font = label->font();
-            const QImage text = shown(label, 0);
-            warning = firstLineHeight(text);
-        }
-        box->done(0);
-    });
+    std::optional<QFont> font; // the warning's text, as shown
     QtServices services;
-    services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
+    const bool answered = answerMessageBox(
+        [&] { services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa")); },
+        [&](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            if (!label || !QTest::qWaitForWindowExposed(&box)) return;
+            font = label->font();
+            warning = firstLineHeight(shown(label, 0));
+        });
+    QVERIFY2(answered, "the warning showed no box");
+    QVERIFY2(font, "the warning's box never reached the screen with its text");
     qInfo("at scale %.3f: the warning's first line %d device px high, a box's digit %d",
           form_->layoutScale(), warning, digit);
     if (form_->layoutScale() > 1)
         QVERIFY2(warning >= digit, qPrintable(QString::number(warning)));
     else
-        QCOMPARE(font, QApplication::font("QMessageBox"));
+        QCOMPARE(*font, QApplication::font("QMessageBox"));
 }
 
 QTEST_MAIN(TestGlyphs)

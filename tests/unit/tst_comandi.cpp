@@ -66,7 +66,7 @@ class TestComandi : public QObject {
 };
 
 void TestComandi::initTestCase() {
-    QApplication::setPalette(telltalePalette());
+    QApplication::setPalette(lightPalette());
 }
 
 void TestComandi::init() {
@@ -461,7 +461,9 @@ void TestComandi::closingTheWindowEndsTheProgram() {
     s.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     QVERIFY(s.run("Text1 = A") && s.run("Codifica") && s.run("Spedisci"));
-    QTimer::singleShot(30, s.form.get(), [&] { s.form->close(); });
+    // Closed at the flight's first tick, whatever the machine's speed.
+    const auto closeIt = [&] { s.form->close(); };
+    connect(s.c().Timer1, &QTimer::timeout, s.form.get(), closeIt, Qt::SingleShotConnection);
     QTimer watchdog; // in case it never ends; gone with the test
     watchdog.callOnTimeout([] { QCoreApplication::exit(2); });
     watchdog.start(20000);
@@ -524,7 +526,7 @@ void TestComandi::followsADarkPalette() {
     QVERIFY(QTest::qWaitForWindowExposed(s.form.get()));
     s.form->hide();
     QApplication::setPalette(dark);
-    const auto restore = qScopeGuard([] { QApplication::setPalette(telltalePalette()); });
+    const auto restore = qScopeGuard([] { QApplication::setPalette(lightPalette()); });
     auto* w = s.form->findChild<QWidget*>(control);
     QVERIFY(w);
     const QColor face = dark.color(QPalette::Button);

@@ -101,9 +101,11 @@ void TestDecodifica::checksAWord() {
 }
 
 void TestDecodifica::everyEntryAndEverySingleFlip() {
+    int entries = 0;
     for (char32_t cp = 0; cp < 0x100; ++cp) {
         const auto column = scelta(std::u32string(1, cp));
         if (!column) continue;
+        ++entries;
         const Word word = encode(QString::fromUcs4(&cp, 1)).hamming;
         load(ricevuto, word);
         decodifica();
@@ -116,6 +118,7 @@ void TestDecodifica::everyEntryAndEverySingleFlip() {
             QCOMPARE(int(bin_dec()), k + 1);
         }
     }
+    QCOMPARE(entries, 92); // every character of the table, "£" among them
 }
 
 void TestDecodifica::binDecIsXorOfOnePositions() {

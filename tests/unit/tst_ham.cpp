@@ -16,6 +16,7 @@ class TestHam : public QObject {
     void encodesTheExamples();
     void finishedCodewordIsLeftAlone_data();
     void finishedCodewordIsLeftAlone();
+    void parityOneOnEntryIsKept_data();
     void parityOneOnEntryIsKept();
 };
 
@@ -57,32 +58,41 @@ void TestHam::encodesTheExamples() {
     QCOMPARE(value, column + 1);
 }
 
-// Ham run again on a finished codeword changes nothing. For "~", ";", "N",
-// "W" and "g" the word with zero parity is even already, so it is the codeword.
+// Ham run again on a finished codeword changes nothing. For some characters
+// the word with zero parity is even already, so it is the codeword.
 void TestHam::finishedCodewordIsLeftAlone_data() {
     QTest::addColumn<QString>("text");
-    for (const char* t : {"~", ";", "N", "W", "g", "A", "C", "!"})
-        QTest::newRow(t) << QString::fromLatin1(t);
+    QTest::addColumn<bool>("evenWithZeroParity");
+    for (const char* t : {"~", ";", "N", "W", "g"})
+        QTest::newRow(t) << QString::fromLatin1(t) << true;
+    for (const char* t : {"A", "C", "!"})
+        QTest::newRow(t) << QString::fromLatin1(t) << false;
 }
 
 void TestHam::finishedCodewordIsLeftAlone() {
     QFETCH(QString, text);
+    QFETCH(bool, evenWithZeroParity);
     const Codifica passi = encode(text);
     Ham();
     QCOMPARE(toWord(codeword), passi.hamming);
-    if (text == "~" || text == ";" || text == "N" || text == "W" || text == "g")
-        QCOMPARE(passi.hamming, passi.ridondante);
+    QCOMPARE(passi.hamming == passi.ridondante, evenWithZeroParity);
+}
+
+void TestHam::parityOneOnEntryIsKept_data() {
+    QTest::addColumn<Word>("entry");
+    QTest::addColumn<Word>("expected");
+    QTest::newRow("A with zero parity, but position 2 (whose group is even) holds 1")
+        << bits<11>("0 1 0 0 1 0 0 0 0 0 0") << bits<11>("1 1 0 1 1 0 0 0 0 0 0");
+    QTest::newRow("every parity position 1 over an all-zero data word")
+        << bits<11>("1 1 0 1 0 0 0 1 0 0 0") << bits<11>("1 1 0 1 0 0 0 1 0 0 0");
 }
 
 void TestHam::parityOneOnEntryIsKept() {
-    // "A" with zero parity, but position 1 (whose group is even) holds 1.
-    load(codeword, bits<11>("0 1 0 0 1 0 0 0 0 0 0"));
+    QFETCH(Word, entry);
+    QFETCH(Word, expected);
+    load(codeword, entry);
     Ham();
-    QCOMPARE(toWord(codeword), bits<11>("1 1 0 1 1 0 0 0 0 0 0"));
-    // Every parity position 1 on entry over an all-zero data word.
-    load(codeword, bits<11>("1 1 0 1 0 0 0 1 0 0 0"));
-    Ham();
-    QCOMPARE(toWord(codeword), bits<11>("1 1 0 1 0 0 0 1 0 0 0"));
+    QCOMPARE(toWord(codeword), expected);
 }
 
 QTEST_GUILESS_MAIN(TestHam)

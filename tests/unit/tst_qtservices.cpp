@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's services as the program uses them: the warning box.
 
+#include "message_box.h"
 #include "qtservices.h"
 #include "toolkitzoom.h"
 
@@ -9,7 +10,12 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+
+namespace {
+
+const char* const noBox = "the warning showed no box";
+
+} // namespace
 
 class TestQtServices : public QObject {
     Q_OBJECT
@@ -30,17 +36,15 @@ void TestQtServices::warningIsModalWithOneButtonAndNoIcon() {
     int buttons = -1;
     QMessageBox::Icon icon = QMessageBox::Warning;
     bool modal = false;
-    QTimer::singleShot(0, qApp, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        buttons = int(box->buttons().size());
-        icon = box->icon();
-        modal = box->isModal();
-        QTest::keyClick(box, Qt::Key_Return);
-    });
-    services.warn(stampa);
+    const bool shown = answerMessageBox([&] { services.warn(stampa); },
+                                        [&](QMessageBox& box) {
+                                            title = box.windowTitle();
+                                            text = box.text();
+                                            buttons = int(box.buttons().size());
+                                            icon = box.icon();
+                                            modal = box.isModal();
+                                        });
+    QVERIFY2(shown, noBox);
     QCOMPARE(title, QStringLiteral("Codifica Hamming"));
     QCOMPARE(text, stampa);
     QCOMPARE(buttons, 1);
@@ -60,20 +64,18 @@ void TestQtServices::warningClosesWithKey() {
     QString shownText;
     QStringList buttons;
     bool closedByKey = false;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        shownText = box->text();
-        for (const QAbstractButton* button : box->buttons())
-            buttons.append(button->text());
-        QTest::keyClick(box, Qt::Key(key),
-                        key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        closedByKey = !box->isVisible();
-        // A key that did not close it must not leave the test waiting.
-        if (!closedByKey) box->done(0);
-    });
     QtServices services;
-    services.warn(QStringLiteral("Non c'è nessun carattere da codificare"));
+    const bool shown = answerMessageBox(
+        [&] { services.warn(QStringLiteral("Non c'è nessun carattere da codificare")); },
+        [&](QMessageBox& box) {
+            shownText = box.text();
+            for (const QAbstractButton* button : box.buttons())
+                buttons.append(button->text());
+            QTest::keyClick(&box, Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            closedByKey = !box.isVisible();
+        });
+    QVERIFY2(shown, noBox);
     QCOMPARE(shownText, QStringLiteral("Non c'è nessun carattere da codificare"));
     QCOMPARE(buttons, QStringList{QStringLiteral("OK")});
     QVERIFY(closedByKey);
@@ -94,17 +96,16 @@ void TestQtServices::warningFollowsTheZoom() {
     zoomToolkit(scale, 12 * scale); // as the window gives it, with its boxes' font
     QFont text, button;
     bool textSet = true;
-    QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box) return;
-        text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
-        button = box->buttons().value(0)->font();
-        textSet = box->testAttribute(Qt::WA_SetFont);
-        box->done(0);
-    });
     QtServices services;
-    services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
+    const bool shown = answerMessageBox(
+        [&] { services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa")); },
+        [&](QMessageBox& box) {
+            text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font();
+            button = box.buttons().value(0)->font();
+            textSet = box.testAttribute(Qt::WA_SetFont);
+        });
     zoomToolkit(1, 12);
+    QVERIFY2(shown, noBox);
     const QFont system = QApplication::font("QMessageBox");
     if (points == 0) {
         QCOMPARE(text, system);

@@ -6,6 +6,7 @@
 
 #include "comandi.h"
 #include "numero.h"
+#include "palettes.h"
 #include "scelta.h"
 #include "scenario.h"
 
@@ -184,7 +185,7 @@ struct Model {
 class TestSession : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { QApplication::setPalette(telltalePalette()); }
+    void initTestCase() { QApplication::setPalette(lightPalette()); }
     void randomSession();
 
   private:

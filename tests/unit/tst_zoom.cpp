@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -297,13 +298,14 @@ void TestZoom::menusFollowTheZoom() {
     QMenuBar* bar = form.menuBar();
     auto* file = form.findChild<QMenu*>(QStringLiteral("mnuFile"));
     QLineEdit* box = form.contesto().controlli.Text6[3];
-    // The menu that the box opens on a right click, as it shows it.
-    auto contextMenuFont = [&] {
+    // The menu that the box opens on a right click, as it shows it; none
+    // where no menu opened.
+    auto contextMenuFont = [&]() -> std::optional<QFont> {
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
                                 box->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(box, &click);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) return QFont();
+        if (!menu) return std::nullopt;
         const QFont font = menu->font();
         menu->close();
         return font;
@@ -312,17 +314,23 @@ void TestZoom::menusFollowTheZoom() {
     const int barAt1 = bar->height();
     QCOMPARE(bar->font(), QApplication::font(bar));
     QCOMPARE(file->font().pointSizeF(), system.pointSizeF());
-    QCOMPARE(contextMenuFont().pointSizeF(), system.pointSizeF());
+    std::optional<QFont> menuFont = contextMenuFont();
+    QVERIFY2(menuFont, "a right click on the box opened no menu");
+    QCOMPARE(menuFont->pointSizeF(), system.pointSizeF());
     for (int step = 0; step < 2; ++step)
         turnWheel(form, 120);
     QCOMPARE(form.layoutScale(), 1.5);
-    for (const QFont& font : {bar->font(), file->font(), contextMenuFont()})
+    menuFont = contextMenuFont();
+    QVERIFY2(menuFont, "a right click on the zoomed box opened no menu");
+    for (const QFont& font : {bar->font(), file->font(), *menuFont})
         QCOMPARE(font.pointSizeF(), system.pointSizeF() * 1.5);
     QTRY_VERIFY(bar->height() > barAt1);
     QTRY_VERIFY(form.centralWidget()->height() >= 560 * 1.5);
     while (form.layoutScale() > 1)
         turnWheel(form, -120);
-    for (const QFont& font : {bar->font(), file->font(), contextMenuFont()})
+    menuFont = contextMenuFont();
+    QVERIFY2(menuFont, "a right click on the box back at 1:1 opened no menu");
+    for (const QFont& font : {bar->font(), file->font(), *menuFont})
         QCOMPARE(font, system);
     QTRY_COMPARE(bar->height(), barAt1);
 }
