@@ -10,7 +10,6 @@
 //   xpm       the computer picture decoded from the resources
 //   xpmformat the same, its format named, so no image plugin is probed
 //   xpmarray  the same picture decoded from the array compiled in
-//   svg       the arrow drawing parsed from the resources
 //   stock     the same stock controls, with nothing of the program's (stock.h),
 //             built on a detached client, then deleted
 //   controls  the window's controls built the same way
@@ -34,7 +33,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <QWindow>
 
 #include <cstdio>
@@ -105,8 +103,6 @@ int main(int argc, char* argv[]) {
             QPixmap(QStringLiteral(":/assets/computer.xpm"), "XPM").toImage();
         } else if (!std::strcmp(step, "xpmarray")) {
             QPixmap(computer).toImage();
-        } else if (!std::strcmp(step, "svg")) {
-            QSvgRenderer(QStringLiteral(":/assets/freccia.svg")).defaultSize();
         } else if (!std::strcmp(step, "stock")) {
             QWidget client;
             buildStockControls(&client);

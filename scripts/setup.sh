@@ -11,7 +11,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # toolkit's own Italian texts.
 packages=(
     g++ make cmake pkgconf
-    qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev
+    qt6-base-dev libgl-dev libxcb1-dev
     qt6-qpa-plugins qt6-translations-l10n
     fonts-dejavu-core
 )

@@ -6,13 +6,41 @@
 #include "volo.h"
 
 #include <QAccessibleWidget>
-#include <QImage>
+#include <QLineF>
 #include <QPainter>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
+
+// The drawing, in a space of 187 x 47 units stretched over the widget: the
+// shaft a line drawn with a pen 4 units wide whose square ends reach half
+// its width beyond the end points, and the head a triangle pointing right.
+constexpr QSizeF spazioFreccia(187, 47);
+constexpr QLineF asta(QPointF(3, 23), QPointF(146, 23));
+constexpr qreal pennaAsta = 4;
+constexpr std::array punta{QPointF(144, 43), QPointF(183, 23), QPointF(144, 4)};
+
+// What the shaft's pen covers.
+QRectF areaAsta() {
+    const qreal half = pennaAsta / 2;
+    return QRectF(asta.p1() - QPointF(half, half), asta.p2() + QPointF(half, half));
+}
+
+// The shaft as a bar of whole device pixels on its centre line, at least two
+// thick. At 1:1 the pen is a little more than one pixel high, which
+// antialiasing spreads over a faint row and a nearly full one: on a dark
+// surface that falls below the contrast the ink itself has. In and out in
+// the painter's units.
+QRectF onWholePixels(const QRectF& shaft, const QTransform& toDevice) {
+    const QRectF device = toDevice.mapRect(shaft);
+    const qreal thickness = std::max(2.0, std::round(device.height()));
+    const qreal top = std::round(device.center().y() - thickness / 2);
+    const qreal left = std::round(device.left()), right = std::round(device.right());
+    return toDevice.inverted().mapRect(QRectF(left, top, right - left, thickness));
+}
 
 // A screen reader meets the arrow as an image, not as an empty filler.
 QAccessibleInterface* accessibleArrow(const QString& className, QObject* object) {
@@ -28,8 +56,7 @@ QString placeOnThePath(float left) {
 
 } // namespace
 
-Freccia::Freccia(QWidget* parent)
-    : QWidget(parent), drawing_(QStringLiteral(":/assets/freccia.svg")) {
+Freccia::Freccia(QWidget* parent) : QWidget(parent) {
     static const bool installed = (QAccessible::installFactory(accessibleArrow), true);
     Q_UNUSED(installed);
 }
@@ -49,43 +76,16 @@ void Freccia::setScale(double scale) {
 }
 
 void Freccia::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
     const QWidget* surface = parentWidget();
     const QColor background = surface->palette().color(surface->backgroundRole());
     const QColor ink = colori::leggibile(Qt::black, background, colori::rapportoGrafica);
-    if (ink == QColor(Qt::black)) {
-        draw(painter);
-        return;
-    }
-    // The drawing is black: paint it once, then fill what it covers.
-    QImage shape(size() * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
-    shape.setDevicePixelRatio(devicePixelRatio());
-    shape.fill(Qt::transparent);
-    QPainter inkPainter(&shape);
-    draw(inkPainter);
-    inkPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    inkPainter.fillRect(rect(), ink);
-    inkPainter.end();
-    painter.drawImage(0, 0, shape);
-}
-
-void Freccia::draw(QPainter& painter) {
+    QPainter painter(this);
+    // The drawing space stretched over the widget, as the layout sizes it.
+    painter.scale(width() / spazioFreccia.width(), height() / spazioFreccia.height());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(ink);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (scale_ <= 1) {
-        drawing_.render(&painter, QRectF(rect()));
-        return;
-    }
-    const QRectF space = drawing_.viewBoxF();
-    const QTransform toWidget =
-        QTransform::fromScale(width() / space.width(), height() / space.height());
-    const QString head = QStringLiteral("punta");
-    drawing_.render(&painter, head, toWidget.mapRect(drawing_.boundsOnElement(head)));
-    // The shaft, pen included, as a bar of whole device pixels: up to a zoom
-    // of 1.75 it would be thinner than two, blurred over three.
-    const QRectF shaft = toWidget.mapRect(drawing_.boundsOnElement(QStringLiteral("asta")));
-    const qreal dpr = painter.device()->devicePixelRatioF();
-    const int thickness = std::max(2, qRound(shaft.height() * dpr));
-    const qreal top = std::round(shaft.center().y() * dpr - thickness / 2.0) / dpr;
+    painter.drawConvexPolygon(punta.data(), int(punta.size()));
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(QRectF(shaft.left(), top, shaft.width(), thickness / dpr), Qt::black);
+    painter.fillRect(onWholePixels(areaAsta(), painter.deviceTransform()), ink);
 }

@@ -192,9 +192,10 @@ check "upstream changelog names this release" \
 # better with.
 field "$deb" Depends >"$tmp/depends"
 field "$deb" Recommends >"$tmp/recommends"
-for dependency in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-dejavu-core; do
+for dependency in libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core; do
     check "package depends on $dependency" grep -qE "^$dependency( |$)" "$tmp/depends"
 done
+check "package does not depend on libqt6svg6" bash -c "! grep -qE '^libqt6svg6( |$)' '$tmp/depends'"
 for recommended in qt6-translations-l10n qt6-wayland; do
     check "package recommends $recommended" grep -qx "$recommended" "$tmp/recommends"
     check "package does not depend on $recommended" bash -c "! grep -qE '^$recommended( |$)' '$tmp/depends'"

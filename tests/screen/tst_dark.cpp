@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a dark palette, as the X server shows it: every row of boxes
 // reads alike, also the received one after "Nuovo", and the band and the
-// arrow stand out from the background at 3:1 or more.
+// arrow stand out from the background at 3:1 or more; at 1:1 the arrow
+// covers what it covered when Qt Svg drew it, on a light palette too.
 
 #include "colori.h"
 #include "form1.h"
@@ -32,9 +33,13 @@ class TestDark : public QObject {
     void bandStandsOut();
     void receivedRowAfterNuovo_data();
     void receivedRowAfterNuovo();
-    void arrowStandsOutAndIsThickWhenZoomed();
+    void arrowAtOneToOne_data();
+    void arrowAtOneToOne();
+    void arrowStandsOutAtEveryZoom_data();
+    void arrowStandsOutAtEveryZoom();
 
   private:
+    Freccia* arrow() const { return form_->findChild<Freccia*>(QStringLiteral("Image1")); }
     QPushButton* button(const char* name) const {
         return form_->findChild<QPushButton*>(QLatin1String(name));
     }
@@ -123,29 +128,107 @@ void TestDark::receivedRowAfterNuovo() {
     QApplication::setPalette(system_);
 }
 
-// Zoomed for a projector, on a dark palette: the shaft is at least two
-// device pixels thick at 3:1 against the background, and so is the head.
-void TestDark::arrowStandsOutAndIsThickWhenZoomed() {
-    QApplication::setPalette(darkPalette());
-    auto* arrow = form_->findChild<Freccia*>(QStringLiteral("Image1"));
+void TestDark::arrowAtOneToOne_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<bool>("black");
+    QTest::newRow("light") << system_ << true;
+    QTest::newRow("Breeze Dark") << darkPalette() << false;
+    QTest::newRow("a grey dark theme") << greyDarkPalette() << false;
+}
+
+// At 1:1, against the drawing Qt Svg made (its alpha, 0 to 255): where that
+// left the client area bare it still is, where that was opaque the arrow's
+// ink shows, black on a light palette, at 3:1 or more on a dark one; in
+// every column of the shaft, two pixels of that ink, the rest bare.
+void TestDark::arrowAtOneToOne() {
+    QFETCH(QPalette, palette);
+    QFETCH(bool, black);
+    QApplication::setPalette(palette);
     zoomOutFully(*form_);
-    QTRY_COMPARE(shown(arrow).pixelColor(0, 0), darkPalette().color(QPalette::Button));
-    int steps = 0;
-    while (zoomStep(*form_, true)) {
-        ++steps;
-        const QImage shot = shown(arrow, 0);
-        const QColor background = shot.pixelColor(0, 0);
-        auto inkInColumn = [&](int x) {
-            int ink = 0;
-            for (int y = 0; y < shot.height(); ++y)
-                ink += colori::contrasto(shot.pixelColor(x, y), background) >= 3.0;
-            return ink;
-        };
-        const QString where = QStringLiteral("at scale %1").arg(form_->layoutScale());
-        QVERIFY2(inkInColumn(shot.width() / 4) >= 2, qPrintable(where));
-        QVERIFY2(inkInColumn(shot.width() * 7 / 8) >= 2, qPrintable(where));
+    QCOMPARE(form_->layoutScale(), 1.0);
+    const QColor surface = palette.color(QPalette::Button);
+    QTRY_COMPARE(shown(arrow()).pixelColor(0, 0), surface);
+    const QImage before(QStringLiteral(ARROW_AS_QT_SVG_DREW_IT));
+    const QImage shot = shown(arrow(), 0);
+    QCOMPARE(shot.size(), before.size());
+    const QColor ink = shot.pixelColor(shot.width() - 8, shot.height() / 2); // inside the head
+    const double ratio = colori::contrasto(ink, surface);
+    qInfo("ink %s on %s: %.2f:1", qPrintable(ink.name()), qPrintable(surface.name()), ratio);
+    if (black) QCOMPARE(ink, QColor(Qt::black));
+    QVERIFY(ratio >= 3.0);
+    int head = before.width();
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x) {
+            const int was = qGray(before.pixel(x, y));
+            const QByteArray at = QStringLiteral("%1,%2: %3, Qt Svg's alpha %4")
+                                      .arg(x)
+                                      .arg(y)
+                                      .arg(shot.pixelColor(x, y).name())
+                                      .arg(was)
+                                      .toLatin1();
+            if (was == 0) QVERIFY2(shot.pixelColor(x, y) == surface, at.constData());
+            if (was == 255) {
+                QVERIFY2(shot.pixelColor(x, y) == ink, at.constData());
+                head = std::min(head, x);
+            }
+        }
+    // Left of the column where the head's base blends in.
+    for (int x = 0; x < head - 1; ++x) {
+        QList<int> inked;
+        for (int y = 0; y < shot.height(); ++y) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c == ink)
+                inked << y;
+            else
+                QVERIFY2(c == surface,
+                         qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(c.name())));
+        }
+        QVERIFY2(inked.size() == 2 && inked[1] == inked[0] + 1, qPrintable(QString::number(x)));
     }
-    QVERIFY(steps > 0);
+    QApplication::setPalette(system_);
+}
+
+void TestDark::arrowStandsOutAtEveryZoom_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("Breeze Dark") << darkPalette();
+    QTest::newRow("a grey dark theme") << greyDarkPalette();
+}
+
+// From 1:1 up to a projector's zoom, on a dark palette: in a column of the
+// shaft one run of at least two device pixels at 3:1 against the client
+// area, and in a column of the head as many.
+void TestDark::arrowStandsOutAtEveryZoom() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    zoomOutFully(*form_);
+    const QColor surface = palette.color(QPalette::Button);
+    QTRY_COMPARE(shown(arrow()).pixelColor(0, 0), surface);
+    QStringList measured;
+    do {
+        const QImage shot = shown(arrow(), 0);
+        const QString where = QStringLiteral("at scale %1").arg(form_->layoutScale());
+        auto standingOut = [&](int x) {
+            QList<int> rows;
+            double weakest = 21;
+            for (int y = 0; y < shot.height(); ++y) {
+                const double ratio = colori::contrasto(shot.pixelColor(x, y), surface);
+                if (ratio < 3.0) continue;
+                rows << y;
+                weakest = std::min(weakest, ratio);
+            }
+            return std::make_pair(rows, weakest);
+        };
+        const auto [shaft, weakest] = standingOut(shot.width() / 4);
+        QVERIFY2(shaft.size() >= 2 && shaft.back() - shaft.front() + 1 == shaft.size(),
+                 qPrintable(where));
+        QVERIFY2(standingOut(shot.width() * 7 / 8).first.size() >= 2, qPrintable(where));
+        measured << QStringLiteral("%1: %2 px at %3:1")
+                        .arg(form_->layoutScale())
+                        .arg(shaft.size())
+                        .arg(weakest, 0, 'f', 2);
+    } while (zoomStep(*form_, true));
+    qInfo("the shaft by scale: %s", qPrintable(measured.join(QStringLiteral("; "))));
+    QVERIFY(measured.size() > 1);
     QApplication::setPalette(system_);
 }
 

@@ -2,11 +2,11 @@
 // The application icon drawn at build time: every size shows the computer
 // picture pixel for pixel, with no colour that the picture does not have.
 
+#include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <QSet>
-#include <QSvgRenderer>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -31,7 +31,6 @@ class TestIcons : public QObject {
     void pngUsesOnlyThePicturesColours();
     void pngEnlargesByWholePixels_data();
     void pngEnlargesByWholePixels();
-    void svgDrawsThePicture_data();
     void svgDrawsThePicture();
 };
 
@@ -77,27 +76,57 @@ void TestIcons::pngEnlargesByWholePixels() {
             QCOMPARE(normalised(icon.pixel(x, y)), normalised(source.pixel(x / scale, y / scale)));
 }
 
-void TestIcons::svgDrawsThePicture_data() {
-    QTest::addColumn<int>("size");
-    QTest::newRow("32x32") << 32;
-    QTest::newRow("256x256") << 256;
-}
-
+// The scalable icon read as any SVG renderer reads it: a well-formed SVG
+// document whose view box is the picture's 32 x 32 pixels, drawn with crisp
+// edges, holding only rects of whole pixels in one colour each, none over
+// another, which together are the picture, transparent pixels left out.
 void TestIcons::svgDrawsThePicture() {
-    QFETCH(int, size);
-    QSvgRenderer svg(QStringLiteral("%1/scalable/apps/%2.svg").arg(theme, name));
-    QVERIFY(svg.isValid());
-    QCOMPARE(svg.viewBox(), QRect(0, 0, 32, 32));
-    QImage drawn(size, size, QImage::Format_ARGB32);
+    QFile file(QStringLiteral("%1/scalable/apps/%2.svg").arg(theme, name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    QVERIFY(svg.readNextStartElement());
+    QCOMPARE(svg.name(), u"svg");
+    QCOMPARE(svg.namespaceUri(), u"http://www.w3.org/2000/svg");
+    const QXmlStreamAttributes root = svg.attributes();
+    QCOMPARE(root.value(QLatin1String("viewBox")), u"0 0 32 32");
+    QCOMPARE(root.value(QLatin1String("width")), u"32");
+    QCOMPARE(root.value(QLatin1String("height")), u"32");
+    QCOMPARE(root.value(QLatin1String("shape-rendering")), u"crispEdges");
+
+    QImage drawn(32, 32, QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
-    QPainter painter(&drawn);
-    svg.render(&painter);
-    painter.end();
+    QSet<int> painted;
+    while (svg.readNextStartElement()) {
+        QCOMPARE(svg.name(), u"rect");
+        const QXmlStreamAttributes a = svg.attributes();
+        bool ok[4] = {};
+        const QRect rect(a.value(QLatin1String("x")).toInt(&ok[0]),
+                         a.value(QLatin1String("y")).toInt(&ok[1]),
+                         a.value(QLatin1String("width")).toInt(&ok[2]),
+                         a.value(QLatin1String("height")).toInt(&ok[3]));
+        QVERIFY2(ok[0] && ok[1] && ok[2] && ok[3], "a rect not on whole pixels");
+        QVERIFY(!rect.isEmpty() && QRect(0, 0, 32, 32).contains(rect));
+        QColor colour = QColor::fromString(a.value(QLatin1String("fill")));
+        QVERIFY(colour.isValid());
+        if (a.hasAttribute(QLatin1String("fill-opacity")))
+            colour.setAlphaF(a.value(QLatin1String("fill-opacity")).toFloat());
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                QVERIFY2(!painted.contains(y * 32 + x),
+                         qPrintable(QStringLiteral("%1,%2 twice").arg(x).arg(y)));
+                painted.insert(y * 32 + x);
+                drawn.setPixelColor(x, y, colour);
+            }
+        svg.skipCurrentElement();
+    }
+    while (!svg.atEnd())
+        svg.readNext();
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+
     const QImage source = picture();
-    const int scale = size / source.width();
-    for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            QCOMPARE(normalised(drawn.pixel(x, y)), normalised(source.pixel(x / scale, y / scale)));
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            QCOMPARE(normalised(drawn.pixel(x, y)), normalised(source.pixel(x, y)));
 }
 
 QTEST_MAIN(TestIcons)

@@ -2,12 +2,15 @@
 // The computer picture and the arrow drawing.
 
 #include "form1.h"
+#include "freccia.h"
 #include "recording_services.h"
+#include "twips.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QPainterPath>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 
@@ -26,11 +29,18 @@ bool inside(const QImage& image, const QRect& area, QRgb colour) {
     return true;
 }
 
-QImage arrowAt(QSize size) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+// The arrow as Image1 draws it at a scale of the layout, on a transparent
+// image of its device pixels at a device pixel ratio.
+QImage arrowDrawn(double scale, double dpr) {
+    QWidget surface;
+    Freccia arrow(&surface);
+    arrow.resize(pixels(750, scale), pixels(195, scale));
+    arrow.setScale(scale);
+    QImage image(int(std::ceil(arrow.width() * dpr)), int(std::ceil(arrow.height() * dpr)),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    QSvgRenderer(QStringLiteral(":/assets/freccia.svg")).render(&painter, QRectF(QPointF(), size));
+    arrow.render(&image, QPoint(), QRegion(), QWidget::RenderFlags()); // no background
     return image;
 }
 
@@ -45,7 +55,9 @@ class TestPictures : public QObject {
     void computerColourCounts();
     void keyboardKeysAlternate();
     void bothPictureBoxesShowTheSameComputer();
+    void arrowIsOnlyShaftAndHead_data();
     void arrowIsOnlyShaftAndHead();
+    void arrowAtOneToOneDiffersFromQtSvgsOnlyByAntialiasing();
 };
 
 void TestPictures::computerSizeAndTransparency() {
@@ -137,38 +149,109 @@ void TestPictures::bothPictureBoxesShowTheSameComputer() {
              computer().convertToFormat(QImage::Format_ARGB32));
 }
 
+void TestPictures::arrowIsOnlyShaftAndHead_data() {
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<double>("dpr");
+    QTest::newRow("1:1") << 1.0 << 1.0;
+    QTest::newRow("1:1 on a screen at 150 %") << 1.0 << 1.5;
+    QTest::newRow("1:1 on a screen at 200 %") << 1.0 << 2.0;
+    QTest::newRow("shrunk to fit a small screen") << 0.7 << 1.0;
+    QTest::newRow("zoomed to 1.25") << 1.25 << 1.0;
+    QTest::newRow("zoomed to 1.75, the pen still under two pixels") << 1.75 << 1.0;
+    QTest::newRow("zoomed to 2") << 2.0 << 1.0;
+    QTest::newRow("zoomed to 3 on a screen at 150 %") << 3.0 << 1.5;
+    QTest::newRow("zoomed to 8") << 8.0 << 1.0;
+}
+
+// Held against the drawing's own space of 187 x 47 units: the shaft drawn
+// from (3, 23) to (146, 23) with a 4-unit pen whose ends reach 2 units
+// beyond, the head the triangle (144, 43), (183, 23), (144, 4). In device
+// pixels: the shaft one bar of whole opaque pixels, as thick as its pen or
+// two pixels, on its centre line, from its left end to the head; the head
+// opaque inside, its tip at the right end; nothing where neither shape
+// reaches, around the arrow or between its parts; only black.
 void TestPictures::arrowIsOnlyShaftAndHead() {
-    QSvgRenderer svg(QStringLiteral(":/assets/freccia.svg"));
-    QVERIFY(svg.isValid());
-    QCOMPARE(svg.viewBoxF(), QRectF(0, 0, 187, 47));
-    // Drawn at ten times the drawing space, each unit is a 10 x 10 block.
-    const QImage big = arrowAt(QSize(1870, 470));
-    auto at = [&](double x, double y) { return qAlpha(big.pixel(int(x * 10), int(y * 10))); };
-    QCOMPARE(at(1.5, 23), 255);   // the shaft, from x 1 ...
-    QCOMPARE(at(147.5, 23), 255); // ... to 148 (under the head)
-    QCOMPARE(at(75, 21.5), 255);
-    QCOMPARE(at(75, 24.5), 255);
-    QCOMPARE(at(75, 20.5), 0); // above and below the 4-unit stroke
-    QCOMPARE(at(75, 25.5), 0);
-    QCOMPARE(at(0.5, 23), 0);
-    QCOMPARE(at(182.5, 23), 255); // the head's tip
-    QCOMPARE(at(184, 23), 0);
-    QCOMPARE(at(144.5, 42.5), 255); // its base corners
-    QCOMPARE(at(144.5, 4.5), 255);
-    QCOMPARE(at(170, 10), 0); // outside the triangle
-    QCOMPARE(at(10, 10), 0);
-    for (int y = 0; y < big.height(); ++y)
-        for (int x = 0; x < big.width(); ++x) {
-            const QRgb c = big.pixel(x, y);
-            QVERIFY(qAlpha(c) == 0 || (qRed(c) == 0 && qGreen(c) == 0 && qBlue(c) == 0));
+    QFETCH(double, scale);
+    QFETCH(double, dpr);
+    const QImage drawn = arrowDrawn(scale, dpr);
+    // Device pixels a unit of the drawing.
+    const double ux = pixels(750, scale) * dpr / 187, uy = pixels(195, scale) * dpr / 47;
+    const auto alpha = [&](int x, int y) { return qAlpha(drawn.pixel(x, y)); };
+    QStringList faults;
+    const auto expect = [&](bool holds, int x, int y, const char* what) {
+        if (!holds)
+            faults << QStringLiteral("%1,%2 (alpha %3) %4")
+                          .arg(x)
+                          .arg(y)
+                          .arg(alpha(x, y))
+                          .arg(QLatin1String(what));
+    };
+
+    // The shaft, in a column left of the head: one run of opaque pixels.
+    const int middle = int(75 * ux);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        if (alpha(middle, y) == 0) continue;
+        expect(alpha(middle, y) == 255, middle, y, "blended, not crisp");
+        expect(top < 0 || y == bottom + 1, middle, y, "a second run");
+        if (top < 0) top = y;
+        bottom = y;
+    }
+    QVERIFY(top >= 0);
+    const int thickness = bottom - top + 1;
+    QVERIFY2(std::abs(thickness - std::max(2.0, 4 * uy)) < 1,
+             qPrintable(QString::number(thickness)));
+    QVERIFY2(std::abs((top + bottom + 1) / 2.0 - 23 * uy) <= 0.5, qPrintable(QString::number(top)));
+    int left = 0;
+    while (left < drawn.width() && alpha(left, top) == 0)
+        ++left;
+    QVERIFY2(std::abs(left - 1 * ux) <= 0.5, qPrintable(QString::number(left)));
+
+    QPainterPath head;
+    head.addPolygon(QPolygonF{{144 * ux, 43 * uy}, {183 * ux, 23 * uy}, {144 * ux, 4 * uy}});
+    head.closeSubpath();
+    int rightmost = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QRectF pixel(x, y, 1, 1);
+            const bool shaftRow = y >= top && y <= bottom;
+            if (shaftRow && x >= left && x <= 144 * ux)
+                expect(alpha(x, y) == 255, x, y, "a gap in the shaft");
+            if (head.contains(pixel)) expect(alpha(x, y) == 255, x, y, "a gap in the head");
+            if (!(shaftRow && x >= left && x < 149 * ux) && !head.intersects(pixel))
+                expect(alpha(x, y) == 0, x, y, "ink where neither shape reaches");
+            expect(alpha(x, y) == 0 || (drawn.pixel(x, y) & 0xffffffu) == 0, x, y, "not black");
+            if (alpha(x, y) > 0) rightmost = std::max(rightmost, x);
         }
-    // At the shown size, 50 x 13 pixels: tip at the right, shaft centred.
-    const QImage shown = arrowAt(QSize(50, 13));
-    QVERIFY(qAlpha(shown.pixel(45, 6)) > 128);
-    QCOMPARE(qAlpha(shown.pixel(49, 1)), 0);
-    QVERIFY(qAlpha(shown.pixel(20, 6)) > 100);
-    QCOMPARE(qAlpha(shown.pixel(20, 0)), 0);
-    QCOMPARE(qAlpha(shown.pixel(20, 12)), 0);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.mid(0, 5).join(QStringLiteral("; "))));
+    // The tip at the right end, on the shaft's line.
+    QVERIFY2(std::abs(rightmost + 1 - 183 * ux) <= 1, qPrintable(QString::number(rightmost)));
+    for (int y = 0; y < drawn.height(); ++y)
+        if (alpha(rightmost, y) > 0) QVERIFY(std::abs(y + 0.5 - 23 * uy) <= 1.5);
+}
+
+// Today's drawing against the one Qt Svg made of the same shapes at 1:1:
+// transparent where that was, opaque where that was, the edges free.
+void TestPictures::arrowAtOneToOneDiffersFromQtSvgsOnlyByAntialiasing() {
+    const QImage before(QStringLiteral(ARROW_AS_QT_SVG_DREW_IT));
+    QCOMPARE(before.size(), QSize(50, 13));
+    const QImage now = arrowDrawn(1, 1);
+    QCOMPARE(now.size(), before.size());
+    int core = 0, edge = 0, changed = 0;
+    for (int y = 0; y < now.height(); ++y)
+        for (int x = 0; x < now.width(); ++x) {
+            const int was = qGray(before.pixel(x, y)), is = qAlpha(now.pixel(x, y));
+            const QByteArray at =
+                QStringLiteral("%1,%2: %3, was %4").arg(x).arg(y).arg(is).arg(was).toLatin1();
+            if (was == 0) QVERIFY2(is == 0, at.constData());
+            if (was == 255) QVERIFY2(is == 255, at.constData());
+            core += was == 255;
+            edge += was != 0 && was != 255;
+            changed += is != was;
+        }
+    QVERIFY(core >= 30); // the head, whole
+    qInfo("%d of %d edge pixels differ; the %d opaque and %d transparent ones do not", changed,
+          edge, core, 50 * 13 - core - edge);
 }
 
 QTEST_MAIN(TestPictures)
