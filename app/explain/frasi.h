@@ -3,7 +3,9 @@
 // What the guide's sentences are made of: the window's names for its rows
 // and buttons, a row of boxes read as a word of bits, and what keeps a box
 // from holding one. Shared by the guide's steps before the arrival
-// (guida.cpp) and after it (ricevuta.cpp).
+// (guida.cpp) and after it (ricevuta.cpp). A box's text goes into a sentence
+// in one pass of arg() with the other values, so that a "%2" typed in a box
+// stays as typed.
 
 #include "guida.h"
 #include "layout.h"

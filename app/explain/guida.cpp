@@ -21,6 +21,11 @@ QString codiceDi(const QString& testo) {
     return codice;
 }
 
+// The character of column 0, as which a text without an entry of its own is encoded.
+QString alPostoDiUnCodice() {
+    return QStringLiteral("«%1»").arg(QString::fromStdU32String(caratteriInTabella().substr(0, 1)));
+}
+
 // "0100000 in binario, cioè 32 in decimale".
 QString inBinarioEDecimale(const QString& bit) {
     return QStringLiteral("%1 in binario, cioè %2 in decimale").arg(bit).arg(bit.toInt(nullptr, 2));
@@ -48,12 +53,12 @@ QStringList inizio() {
 // What "Codifica" will do with the text the character box holds now.
 QString prossimoCarattere(const QString& testo) {
     if (testo.isEmpty())
-        return QStringLiteral(" Ora la casella %1 è vuota: %2 codificherebbe «!».")
-            .arg(casellaCarattere, pulsanteCodifica);
+        return QStringLiteral(" Ora la casella %1 è vuota: %2 codificherebbe %3.")
+            .arg(casellaCarattere, pulsanteCodifica, alPostoDiUnCodice());
     if (!scelta(testo.toStdU32String()))
         return QStringLiteral(" Ora in %1 c'è «%2», che non è un carattere della tabella: %3 "
-                              "codificherebbe «!».")
-            .arg(casellaCarattere, testo, pulsanteCodifica);
+                              "codificherebbe %4.")
+            .arg(casellaCarattere, testo, pulsanteCodifica, alPostoDiUnCodice());
     return QStringLiteral(" Ora in %1 c'è «%2»: premi %3 per codificarlo.")
         .arg(casellaCarattere, testo, pulsanteCodifica);
 }
@@ -64,19 +69,18 @@ QString ilCarattere(const Momento& m, const TestiCaselle& t) {
     if (scelta(punti))
         testo = QStringLiteral("Il carattere è «%1»: il suo codice").arg(m.carattere);
     else if (punti.empty())
-        testo = QStringLiteral("La casella %1 era vuota: senza un carattere si codifica «!», il "
+        testo = QStringLiteral("La casella %1 era vuota: senza un carattere si codifica %2, il "
                                "cui codice")
-                    .arg(casellaCarattere);
+                    .arg(casellaCarattere, alPostoDiUnCodice());
     else if (punti.size() > 1)
         testo = QStringLiteral("«%1» sono %2 caratteri, ma se ne codifica uno alla volta: un "
-                               "testo che non è un carattere della tabella si codifica come «!», "
+                               "testo che non è un carattere della tabella si codifica come %3, "
                                "il cui codice")
-                    .arg(m.carattere)
-                    .arg(punti.size());
+                    .arg(m.carattere, QString::number(punti.size()), alPostoDiUnCodice());
     else
         testo = QStringLiteral("«%1» non ha un codice suo nella tabella del programma: si "
-                               "codifica come «!», il cui codice")
-                    .arg(m.carattere);
+                               "codifica come %2, il cui codice")
+                    .arg(m.carattere, alPostoDiUnCodice());
     const QString codice = codiceDi(m.carattere);
     const Lettura mostrato = leggi(t.Text2, pesoNelCodice);
     if (mostrato.parola == codice) {
@@ -97,9 +101,9 @@ QString doveVannoIDati(const TestiCaselle& t) {
     QStringList voci;
     for (std::size_t i = 0; i < t.Text2.size(); ++i)
         voci << QStringLiteral("%1 ← %2 (peso %3)")
-                    .arg(posizioniDati[i] + 1)
-                    .arg(bitDi(t.Text2[i]) ? t.Text2[i] : mostrato(t.Text2[i]))
-                    .arg(pesoNelCodice(i));
+                    .arg(QString::number(posizioniDati[i] + 1),
+                         bitDi(t.Text2[i]) ? t.Text2[i] : mostrato(t.Text2[i]),
+                         QString::number(pesoNelCodice(i)));
     QString testo = QStringLiteral("I sette bit di dati vanno nelle posizioni che non sono "
                                    "potenze di due: %1. Le posizioni 1, 2, 4 e 8 restano a 0 "
                                    "per le parità.")
@@ -189,8 +193,8 @@ QString parolaDaSpedire(const TestiCaselle& t) {
         testo += u' ';
     }
     if (t.Text5 == t.Text4 && hamming.intera())
-        return testo + QStringLiteral("Premi %1 per mandarne la copia, in %2.")
-                           .arg(pulsanteSpedisci, rigaDaTrasmettere);
+        return testo + QStringLiteral("%1 ne è la copia: premi %2 per mandarla.")
+                           .arg(rigaDaTrasmettere, pulsanteSpedisci);
     if (daInviare.intera())
         return testo + QStringLiteral("Premi %1 per mandare la parola di %2, %3%4.")
                            .arg(pulsanteSpedisci, rigaDaTrasmettere, daInviare.parola,

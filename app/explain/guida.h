@@ -43,6 +43,7 @@ struct Verifica {
     Riga ricevuto;                // Text6
     std::array<QString, 4> celle; // Text7
     QString decimale;             // Text8
+    bool superata = false;        // another word has arrived since
 };
 
 // What the guide is told besides the boxes: the step, the flags, and what

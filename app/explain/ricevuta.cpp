@@ -178,9 +178,7 @@ std::optional<int> controllo(const GruppoParita& g, const Riga& parola, QString&
         if (!bitDi(casella))
             numeri << QStringLiteral("La posizione %1 contiene «%2», che non è un bit: conta "
                                      "come il numero %3.")
-                          .arg(q + 1)
-                          .arg(casella)
-                          .arg(*valore);
+                          .arg(QString::number(q + 1), casella, QString::number(*valore));
     }
     if (!nonNumeri.isEmpty()) {
         testo += descriviDifetti(nonNumeri, posizioni, QStringLiteral("un numero")) +
@@ -224,11 +222,9 @@ QString decimaleMostrato(const Momento& m, const TestiCaselle& t, int valore) {
         return QStringLiteral("%1 mostra %2.").arg(casellaDecimale).arg(valore);
     if (m.verifica && m.verifica->decimale == t.Text8)
         return QStringLiteral("%1 mostra %2, il valore che vi ha scritto la verifica, non %3.")
-            .arg(casellaDecimale, t.Text8)
-            .arg(valore);
+            .arg(casellaDecimale, t.Text8, QString::number(valore));
     QString testo = QStringLiteral("%1 contiene %2, non %3.")
-                        .arg(casellaDecimale, mostrato(t.Text8))
-                        .arg(valore);
+                        .arg(casellaDecimale, mostrato(t.Text8), QString::number(valore));
     if (m.verifica)
         testo += QStringLiteral(" È stata modificata dopo la verifica, che vi aveva scritto %1.")
                      .arg(m.verifica->decimale);
@@ -389,9 +385,13 @@ QString cheCosaHaFatto(const Momento& m) {
                              : QStringLiteral("conteneva «%1»").arg(prima));
 }
 
-// What the check had pointed at, where that is not the box "Correggi" flipped.
+// What the check had pointed at, where that is not the box "Correggi" flipped,
+// or that the check was of an earlier word.
 std::optional<QString> sindromeECorrezione(const Momento& m, const TestiCaselle& t) {
     if (!m.verifica || leggi(t.Text7).vuota) return std::nullopt;
+    if (m.verifica->superata)
+        return QStringLiteral("Lo ha permesso la verifica della parola arrivata prima: questa non "
+                              "è stata ancora verificata.");
     const auto indicata = controlliDi(m.verifica->ricevuto);
     const int p = m.corretta + 1;
     if (!indicata || *indicata == p) return std::nullopt;
@@ -438,14 +438,16 @@ QStringList corretto(const Momento& m, const TestiCaselle& t) {
     if (const auto nota = sindromeECorrezione(m, t)) paragrafi << *nota;
     QString prossimo = QStringLiteral("Premi %1, o scrivi un altro carattere e premi %2.")
                            .arg(pulsanteNuovo, pulsanteCodifica);
-    if (!diverse.isEmpty()) {
-        const auto rifiuto = rifiutoVerifica(m, t);
-        prossimo += rifiuto ? QStringLiteral(" %1 e un altro %2 la rifiuterebbero: è già stata "
-                                             "verificata e corretta.")
-                                  .arg(pulsanteVerifica, pulsanteCorreggi)
-                            : QStringLiteral(" Un altro %1 sarebbe rifiutato: si corregge una "
-                                             "volta sola dopo ogni verifica.")
-                                  .arg(pulsanteCorreggi);
+    // The word is still wrong: why the two buttons that would change it refuse to.
+    if (!diverse.isEmpty() && !eImpostato(m.progresso.trasmessa)) {
+        prossimo += QStringLiteral(" %1 e un altro %2 la rifiuterebbero: è già stata verificata "
+                                   "e corretta.")
+                        .arg(pulsanteVerifica, pulsanteCorreggi);
+    } else if (!diverse.isEmpty()) {
+        prossimo += QStringLiteral(" Un altro %1 sarebbe rifiutato: si corregge una volta sola "
+                                   "dopo ogni verifica.")
+                        .arg(pulsanteCorreggi);
+        if (const auto rifiuto = rifiutoVerifica(m, t)) prossimo += u' ' + *rifiuto;
     }
     paragrafi << prossimo;
     return paragrafi;

@@ -127,7 +127,9 @@ void Spiegazioni::registra(Azione azione, const Progresso& prima, const Riga& ri
         momento_.carattere = c.Text1->text();
         break;
     case Azione::Tick:
-        if (!c.Timer1->isActive()) momento_.arrivata = testiDi(c.Text6);
+        if (c.Timer1->isActive()) break;
+        momento_.arrivata = testiDi(c.Text6);
+        if (momento_.verifica) momento_.verifica->superata = true;
         break;
     case Azione::VerificaErrori:
         momento_.verifica = Verifica{testiDi(c.Text6), testiDi(c.Text7), c.Text8->text()};

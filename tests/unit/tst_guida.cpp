@@ -102,8 +102,8 @@ QStringList encoded(const QString& character, const QString& first) {
     QStringList p{first, dataParagraph(model::code(character), redundantOf(character))};
     for (int parity : {1, 2, 4, 8})
         p << parityParagraph(word, parity);
-    p << QStringLiteral("La codeword, in «Codifica Hamming», è %1. Premi «Spedisci» per "
-                        "mandarne la copia, in «Codeword da trasmettere».")
+    p << QStringLiteral("La codeword, in «Codifica Hamming», è %1. «Codeword da trasmettere» ne è "
+                        "la copia: premi «Spedisci» per mandarla.")
              .arg(word);
     return p;
 }
@@ -263,10 +263,22 @@ void TestGuida::wholeText_data() {
         << ""
         << "";
 
+    // A "%" typed in a box stays as typed, whatever number follows it.
+    QStringList p =
+        encoded("!", "«%2%3» sono 4 caratteri, ma se ne codifica uno alla volta: un testo che non "
+                     "è un carattere della tabella si codifica come «!», il cui codice è " +
+                         codeValue(model::code("!")) +
+                         ". Ma in «Codice Attribuito» la casella di peso 8 contiene «%3», che non "
+                         "è un bit: la riga del codice non segue più dal carattere.");
+    p[1].replace(QStringLiteral("7 ← 0 (peso 8)"), QStringLiteral("7 ← «%3» (peso 8)"));
+    QTest::newRow("percent signs in the boxes")
+        << QStringList{"Text1 = %2%3", "Codifica", "Text2(3) = %3"} << "Dopo «Codifica»" << p << ""
+        << "";
+
     // After "Codifica", the character box or the rows changed since.
     const QString a = model::codeword("A");
     const QString codeA = model::code("A");
-    QStringList p = encoded("A");
+    p = encoded("A");
     p[0] += " Ora in «Carattere da codificare» c'è «B»: premi «Codifica» per codificarlo.";
     QTest::newRow("the character box changed to B")
         << QStringList{"Text1 = A", "Codifica", "Text1 = B"} << "Dopo «Codifica»" << p << ""
@@ -319,10 +331,11 @@ void TestGuida::wholeText_data() {
     p[1] += QStringLiteral(", non %1: non segue più da «Codice Attribuito».").arg(redundantOf("A"));
     p[1].replace(QStringLiteral("mostra ") + redundantOf("A"),
                  QStringLiteral("mostra 00000000000"));
-    p[6] = QStringLiteral("La codeword, in «Codifica Hamming», è %1. Nei dati non segue più da "
-                          "«Codice ridondante»: è diversa la posizione 5. Premi «Spedisci» per "
-                          "mandarne la copia, in «Codeword da trasmettere».")
-               .arg(a);
+    p[6] =
+        QStringLiteral("La codeword, in «Codifica Hamming», è %1. Nei dati non segue più da "
+                       "«Codice ridondante»: è diversa la posizione 5. «Codeword da trasmettere» "
+                       "ne è la copia: premi «Spedisci» per mandarla.")
+            .arg(a);
     QTest::newRow("a redundant box edited")
         << QStringList{"Text1 = A", "Codifica", "Text3(4) = 0"} << "Dopo «Codifica»" << p << ""
         << "";
@@ -657,6 +670,15 @@ void TestGuida::wholeText_data() {
                                     oneBitAt(9), correggiRepairs(9)}
         << ""
         << "";
+    QTest::newRow("a percent sign in the decimal box")
+        << delivered("A", 9) + QStringList{"Verifica errori", "Text8 = %3"}
+        << "Dopo «Verifica errori»"
+        << checks(a9) + QStringList{cells(9),
+                                    "«Posizione errore (decimale)» contiene «%3», non 9. È stata "
+                                    "modificata dopo la verifica, che vi aveva scritto 9.",
+                                    oneBitAt(9), correggiRepairs(9)}
+        << ""
+        << "";
     QStringList partial = checks(a9);
     partial[0] = "Controllo 1 (posizioni 1, 3, 5, 7, 9, 11): la posizione 1 è vuota, quindi la "
                  "somma non si può fare.";
@@ -812,12 +834,27 @@ void TestGuida::wholeText_data() {
                        QStringLiteral("La parola ricevuta ora è %1.").arg(model::flipped(a5by1, 4)),
                        "Differisce da «Codeword da trasmettere» in 1 bit, nella posizione 1: "
                        "«Correggi» non ha riparato la parola.",
-                       "La verifica aveva indicato la posizione 9: «Correggi» inverte sempre il "
-                       "bit della posizione scelta dal canale, non quello indicato dalla "
-                       "sindrome.",
+                       "Lo ha permesso la verifica della parola arrivata prima: questa non è "
+                       "stata ancora verificata.",
                        nextDemonstration + " Un altro «Correggi» sarebbe rifiutato: si corregge "
                                            "una volta sola dopo ogni verifica."}
         << "Verifica errori" << warning::none;
+    QTest::newRow("Correggi on a new arrival, then a letter typed")
+        << delivered("A", 9) + QStringList{"Verifica errori", "channel 5",   "Codifica",
+                                           "Spedisci",        "flight",      flipBy(a5, 1),
+                                           "Correggi",        "Text6(3) = x"}
+        << "Dopo «Correggi»"
+        << QStringList{correggiFlipped(5, a5[4]),
+                       "In «Codeword ricevuto» la posizione 4 contiene «x», che non è un bit.",
+                       "Dove entrambe le righe hanno un bit, differisce da «Codeword da "
+                       "trasmettere» in 1 bit, nella posizione 1.",
+                       "Lo ha permesso la verifica della parola arrivata prima: questa non è "
+                       "stata ancora verificata.",
+                       nextDemonstration + " Un altro «Correggi» sarebbe rifiutato: si corregge "
+                                           "una volta sola dopo ogni verifica. «Verifica errori» "
+                                           "rifiuterebbe la parola: in «Codeword ricevuto» la "
+                                           "posizione 4 contiene «x», che non è un numero."}
+        << "Verifica errori" << warning::notValid;
 }
 
 // The text is the guide's whole, paragraph by paragraph; then the action the
