@@ -9,18 +9,53 @@
 
 namespace {
 
-// "2 e 4", "1, 2 e 4".
+QString addendo(int valore) {
+    return valore < 0 ? QStringLiteral("(%1)").arg(valore) : QString::number(valore);
+}
+
+} // namespace
+
 QString elenco(const QStringList& voci) {
     if (voci.size() < 2) return voci.join(QString());
     return voci.first(voci.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
            voci.last();
 }
 
-QString addendo(int valore) {
-    return valore < 0 ? QStringLiteral("(%1)").arg(valore) : QString::number(valore);
+QString elencoIntervalli(const QList<int>& numeri) {
+    QStringList voci;
+    for (qsizetype i = 0; i < numeri.size();) {
+        qsizetype fine = i;
+        while (fine + 1 < numeri.size() && numeri[fine + 1] == numeri[fine] + 1)
+            ++fine;
+        if (fine - i >= 2) {
+            voci << QStringLiteral("da %1 a %2").arg(numeri[i]).arg(numeri[fine]);
+        } else {
+            for (qsizetype j = i; j <= fine; ++j)
+                voci << QString::number(numeri[j]);
+        }
+        i = fine + 1;
+    }
+    return elenco(voci);
 }
 
-} // namespace
+Somma sommaDi(const QList<int>& valori) {
+    QStringList addendi;
+    int totale = 0;
+    for (int v : valori) {
+        addendi << addendo(v);
+        totale += v;
+    }
+    const bool dispari = totale % 2 != 0;
+    return {QStringLiteral("%1 = %2, %3")
+                .arg(addendi.join(QStringLiteral(" + ")))
+                .arg(totale)
+                .arg(dispari ? QStringLiteral("dispari") : QStringLiteral("pari")),
+            dispari ? 1 : 0};
+}
+
+QString comeControllo(const Somma& somma) {
+    return QStringLiteral("%1 → %2").arg(somma.testo).arg(somma.parita);
+}
 
 QString elencoPosizioni(std::span<const std::int16_t> posizioni) {
     QStringList voci;
@@ -83,10 +118,11 @@ QString uniNelGruppo(const Riga& riga, const GruppoParita& gruppo) {
     if (senzaBit.empty()) return conta;
     if (senzaBit.size() == 1)
         return conta + QStringLiteral("; la posizione %1 non contiene un bit").arg(senzaBit[0] + 1);
-    QStringList voci;
+    QList<int> numeri;
     for (std::int16_t p : senzaBit)
-        voci << QString::number(p + 1);
-    return conta + QStringLiteral("; le posizioni %1 non contengono un bit").arg(elenco(voci));
+        numeri << p + 1;
+    return conta +
+           QStringLiteral("; le posizioni %1 non contengono un bit").arg(elencoIntervalli(numeri));
 }
 
 QString descrizioneSindrome(std::int16_t indice) {
@@ -98,20 +134,20 @@ QString descrizioneSindrome(std::int16_t indice) {
 }
 
 std::optional<QString> sommaDelControllo(const Riga& arrivato, const GruppoParita& gruppo) {
-    QStringList addendi;
-    int somma = 0;
+    QList<int> valori;
     for (std::int16_t p : gruppo.posizioni) {
         const auto valore = leggiIntero(arrivato[std::size_t(p)].toStdU32String());
         if (!valore) return std::nullopt;
-        somma += *valore;
-        addendi << addendo(*valore);
+        valori << *valore;
     }
-    const bool dispari = somma % 2 != 0;
-    return QStringLiteral("posizioni %1: %2 = %3, %4 → %5")
-        .arg(elencoPosizioni(gruppo.posizioni), addendi.join(QStringLiteral(" + ")))
-        .arg(somma)
-        .arg(dispari ? QStringLiteral("dispari") : QStringLiteral("pari"))
-        .arg(dispari ? 1 : 0);
+    return QStringLiteral("posizioni %1: %2")
+        .arg(elencoPosizioni(gruppo.posizioni), comeControllo(sommaDi(valori)));
+}
+
+QString sommaNellaCella(const QString& somma, const QString& scritto, const QString& ora) {
+    if (ora == scritto) return somma;
+    return somma +
+           QStringLiteral("; la cella, modificata dopo la verifica, contiene «%1»").arg(ora);
 }
 
 QString descrizioneDecimale() {

@@ -1,123 +1,99 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "guida.h"
 
-#include "numero.h"
+#include "dati.h"
+#include "fillmat.h"
+#include "frasi.h"
 #include "scelta.h"
 
-#include <vector>
+using namespace frasi;
 
 namespace {
 
-const QString rigaCodice = QStringLiteral("«Codice Attribuito»");
-const QString rigaRidondante = QStringLiteral("«Codice ridondante»");
-const QString rigaHamming = QStringLiteral("«Codifica Hamming»");
-const QString rigaDaTrasmettere = QStringLiteral("«Codeword da trasmettere»");
-const QString rigaRicevuto = QStringLiteral("«Codeword ricevuto»");
-
-QString binario(int n) {
-    return QString::number(n, 2).rightJustified(4, u'0');
+// What "Codifica" writes in «Codice Attribuito» for this text: the entry of
+// the code table, column 0 for a text without one of its own.
+QString codiceDi(const QString& testo) {
+    fillmat(); // the table is constant; filled here as "Codifica" fills it
+    const std::int16_t colonna = scelta(testo.toStdU32String()).value_or(0);
+    QString codice;
+    for (int r = 0; r < 7; ++r)
+        codice += QString::number(mat[r][colonna]);
+    return codice;
 }
 
-QString mostrato(const QString& testo) {
-    return testo.isEmpty() ? QStringLiteral("vuota") : QStringLiteral("«%1»").arg(testo);
+// The character of column 0, as which a text without an entry of its own is encoded.
+QString alPostoDiUnCodice() {
+    return QStringLiteral("«%1»").arg(QString::fromStdU32String(caratteriInTabella().substr(0, 1)));
 }
 
-QString frase(QString testo) {
-    if (!testo.isEmpty()) testo[0] = testo[0].toUpper();
-    return testo + u'.';
-}
-
-// "2 e 4", "1, 2 e 4".
-QString elenco(const QStringList& voci) {
-    if (voci.size() < 2) return voci.join(QString());
-    return voci.first(voci.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" e ") +
-           voci.last();
-}
-
-// What keeps a box from holding a bit; "posizione" names a box of a word.
-QString senzaBit(const QString& casella, const QString& testo) {
-    if (testo.isEmpty()) return QStringLiteral("la %1 è vuota").arg(casella);
-    return QStringLiteral("la %1 contiene «%2», che non è un bit").arg(casella, testo);
-}
-
-QString posizione(std::size_t i) {
-    return QStringLiteral("posizione %1").arg(i + 1);
-}
-
-// A row read as a word of bits, or what keeps it from being one.
-struct Lettura {
-    QString parola;      // "10011000000" when every box holds a bit
-    QStringList difetti; // one for each box that holds none
-    bool vuota = true;   // every box empty
-};
-
-template <std::size_t N> Lettura leggi(const std::array<QString, N>& riga) {
-    Lettura l;
-    for (std::size_t i = 0; i < N; ++i) {
-        l.vuota = l.vuota && riga[i].isEmpty();
-        if (bitDi(riga[i]))
-            l.parola += riga[i];
-        else
-            l.difetti << senzaBit(posizione(i), riga[i]);
-    }
-    if (!l.difetti.isEmpty()) l.parola.clear();
-    return l;
-}
-
-QString difettiIn(const QString& dove, const Lettura& l) {
-    return frase(QStringLiteral("in %1 %2").arg(dove, l.difetti.join(QStringLiteral("; "))));
-}
-
-// The positions where two words hold different bits; boxes without a bit are not compared.
-QStringList differenze(const Riga& a, const Riga& b) {
-    QStringList diverse;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto x = bitDi(a[i]), y = bitDi(b[i]);
-        if (x && y && *x != *y) diverse << QString::number(i + 1);
-    }
-    return diverse;
+// "0100000 in binario, cioè 32 in decimale".
+QString inBinarioEDecimale(const QString& bit) {
+    return QStringLiteral("%1 in binario, cioè %2 in decimale").arg(bit).arg(bit.toInt(nullptr, 2));
 }
 
 QStringList inizio() {
     return {
         QStringLiteral("Il programma mostra come il codice di Hamming (11,7) trova e corregge un "
                        "bit sbagliato, un carattere alla volta."),
-        QStringLiteral("Scrivi un carattere in «Carattere da codificare» e premi «Codifica»: "
-                       "vedrai il suo codice di sette bit e la parola di undici bit con quattro "
-                       "bit di parità."),
-        QStringLiteral("«Spedisci» manda la parola al computer che riceve; all'arrivo il canale "
-                       "inverte un bit scelto a caso."),
-        QStringLiteral("«Verifica errori» rifà i quattro controlli di parità: letti come numero "
-                       "binario, danno la posizione del bit sbagliato."),
-        QStringLiteral("«Correggi» inverte di nuovo quel bit; «Nuovo» svuota la finestra per un "
-                       "altro carattere."),
+        QStringLiteral("Scrivi un carattere in %1 e premi %2: vedrai il suo codice di sette bit "
+                       "e la parola di undici bit con quattro bit di parità.")
+            .arg(casellaCarattere, pulsanteCodifica),
+        QStringLiteral("%1 manda la parola al computer che riceve; all'arrivo il canale inverte "
+                       "un bit scelto a caso.")
+            .arg(pulsanteSpedisci),
+        QStringLiteral("%1 rifà i quattro controlli di parità: letti come numero binario, danno "
+                       "la posizione del bit sbagliato, se è uno solo.")
+            .arg(pulsanteVerifica),
+        QStringLiteral("%1 inverte il bit nella posizione che il canale ha scelto; %2 svuota la "
+                       "finestra per un altro carattere.")
+            .arg(pulsanteCorreggi, pulsanteNuovo),
     };
 }
 
+// What "Codifica" will do with the text the character box holds now.
+QString prossimoCarattere(const QString& testo) {
+    if (testo.isEmpty())
+        return QStringLiteral(" Ora la casella %1 è vuota: %2 codificherebbe %3.")
+            .arg(casellaCarattere, pulsanteCodifica, alPostoDiUnCodice());
+    if (!scelta(testo.toStdU32String()))
+        return QStringLiteral(" Ora in %1 c'è «%2», che non è un carattere della tabella: %3 "
+                              "codificherebbe %4.")
+            .arg(casellaCarattere, testo, pulsanteCodifica, alPostoDiUnCodice());
+    return QStringLiteral(" Ora in %1 c'è «%2»: premi %3 per codificarlo.")
+        .arg(casellaCarattere, testo, pulsanteCodifica);
+}
+
 QString ilCarattere(const Momento& m, const TestiCaselle& t) {
+    const std::u32string punti = m.carattere.toStdU32String();
     QString testo;
-    if (m.carattere.isEmpty())
-        testo = QStringLiteral("La casella del carattere era vuota: senza un carattere si "
-                               "codifica come «!».");
-    else if (!scelta(m.carattere.toStdU32String()))
+    if (scelta(punti))
+        testo = QStringLiteral("Il carattere è «%1»: il suo codice").arg(m.carattere);
+    else if (punti.empty())
+        testo = QStringLiteral("La casella %1 era vuota: senza un carattere si codifica %2, il "
+                               "cui codice")
+                    .arg(casellaCarattere, alPostoDiUnCodice());
+    else if (punti.size() > 1)
+        testo = QStringLiteral("«%1» sono %2 caratteri, ma se ne codifica uno alla volta: un "
+                               "testo che non è un carattere della tabella si codifica come %3, "
+                               "il cui codice")
+                    .arg(m.carattere, QString::number(punti.size()), alPostoDiUnCodice());
+    else
         testo = QStringLiteral("«%1» non ha un codice suo nella tabella del programma: si "
-                               "codifica come «!».")
-                    .arg(m.carattere);
-    else
-        testo = QStringLiteral("Il carattere è «%1».").arg(m.carattere);
-    const Lettura codice = leggi(t.Text2);
-    if (codice.parola.isEmpty())
-        testo += u' ' + difettiIn(rigaCodice, codice).chopped(1) +
-                 QStringLiteral(": il valore del codice non si può leggere.");
-    else
-        testo += QStringLiteral(" Il suo codice attribuito, in %1, è %2: in binario vale %3.")
-                     .arg(rigaCodice, codice.parola)
-                     .arg(codice.parola.toInt(nullptr, 2));
-    if (t.Text1 != m.carattere)
-        testo +=
-            QStringLiteral(" Ora nella casella del carattere c'è %1: premi «Codifica» per "
-                           "codificarlo.")
-                .arg(t.Text1.isEmpty() ? QStringLiteral("una casella vuota") : mostrato(t.Text1));
+                               "codifica come %2, il cui codice")
+                    .arg(m.carattere, alPostoDiUnCodice());
+    const QString codice = codiceDi(m.carattere);
+    const Lettura mostrato = leggi(t.Text2, pesoNelCodice);
+    if (mostrato.parola == codice) {
+        testo += QStringLiteral(", in %1, è %2.").arg(rigaCodice, inBinarioEDecimale(codice));
+    } else {
+        testo += QStringLiteral(" è %1. Ma ").arg(inBinarioEDecimale(codice));
+        testo += mostrato.intera()
+                     ? QStringLiteral("%1 mostra %2").arg(rigaCodice, mostrato.parola)
+                     : QStringLiteral("in %1 %2")
+                           .arg(rigaCodice, descriviDifetti(mostrato.difetti, caselleDelCodice));
+        testo += QStringLiteral(": la riga del codice non segue più dal carattere.");
+    }
+    if (t.Text1 != m.carattere) testo += prossimoCarattere(t.Text1);
     return testo;
 }
 
@@ -125,77 +101,126 @@ QString doveVannoIDati(const TestiCaselle& t) {
     QStringList voci;
     for (std::size_t i = 0; i < t.Text2.size(); ++i)
         voci << QStringLiteral("%1 ← %2 (peso %3)")
-                    .arg(posizioniDati[i] + 1)
-                    .arg(bitDi(t.Text2[i]) ? t.Text2[i] : mostrato(t.Text2[i]))
-                    .arg(64 >> i);
+                    .arg(QString::number(posizioniDati[i] + 1),
+                         bitDi(t.Text2[i]) ? t.Text2[i] : mostrato(t.Text2[i]),
+                         QString::number(pesoNelCodice(i)));
     QString testo = QStringLiteral("I sette bit di dati vanno nelle posizioni che non sono "
                                    "potenze di due: %1. Le posizioni 1, 2, 4 e 8 restano a 0 "
                                    "per le parità.")
                         .arg(voci.join(QStringLiteral(", ")));
+    // What «Codice ridondante» would hold, from the code row as it is now.
+    QString atteso;
+    if (const Lettura codice = leggi(t.Text2, pesoNelCodice); codice.intera()) {
+        atteso = QString(lunghezzaParola, u'0');
+        for (qsizetype i = 0; i < codice.parola.size(); ++i)
+            atteso[posizioniDati[i]] = codice.parola[i];
+    }
     const Lettura ridondante = leggi(t.Text3);
-    if (ridondante.parola.isEmpty())
-        testo += u' ' + difettiIn(rigaRidondante, ridondante);
-    else
-        testo += QStringLiteral(" %1 mostra %2.").arg(rigaRidondante, ridondante.parola);
-    return testo;
+    const QString nonSegue = QStringLiteral("non segue più da %1").arg(rigaCodice);
+    if (!ridondante.intera())
+        return testo + u' ' +
+               frase(QStringLiteral("in %1 %2%3")
+                         .arg(rigaRidondante, descriviDifetti(ridondante.difetti, posizioni),
+                              atteso.isEmpty() ? QString() : QStringLiteral(": ") + nonSegue));
+    if (!atteso.isEmpty() && atteso != ridondante.parola)
+        return testo + QStringLiteral(" %1 mostra %2, non %3: %4.")
+                           .arg(rigaRidondante, ridondante.parola, atteso, nonSegue);
+    return testo + QStringLiteral(" %1 mostra %2.").arg(rigaRidondante, ridondante.parola);
 }
 
 // A parity bit of the codeword as the sum of its group's data bits.
 QString parita(const GruppoParita& g, const Riga& parola) {
     const int p = numeroParita(g);
-    QString testo = QStringLiteral("La parità %1 controlla le posizioni %2: ")
-                        .arg(p)
-                        .arg(elencoPosizioni(g.posizioni));
-    QStringList addendi, dati, difetti;
-    int somma = 0;
+    const QString testo = QStringLiteral("La parità %1 controlla le posizioni %2: ")
+                              .arg(p)
+                              .arg(elencoPosizioni(g.posizioni));
+    QStringList dati;
+    QList<int> valori;
+    QList<Difetto> difetti;
     for (std::int16_t q : g.posizioni) {
         if (q == g.posizioneParita) continue;
         const QString& casella = parola[std::size_t(q)];
         dati << QString::number(q + 1);
-        if (const auto bit = bitDi(casella)) {
-            somma += *bit;
-            addendi << casella;
-        } else {
-            difetti << senzaBit(posizione(std::size_t(q)), casella);
-        }
+        if (const auto bit = bitDi(casella))
+            valori << *bit;
+        else
+            difetti.append({q + 1, casella});
     }
     if (!difetti.isEmpty())
         return testo + QStringLiteral("in %1 %2, quindi la somma non si può fare.")
-                           .arg(rigaHamming, difetti.join(QStringLiteral("; ")));
-    const int valore = somma % 2;
-    testo += QStringLiteral("i suoi dati (posizioni %1) sommano %2 = %3, %4, quindi la parità "
-                            "vale %5 e il gruppo ha un numero pari di uni.")
-                 .arg(elenco(dati), addendi.join(QStringLiteral(" + ")))
-                 .arg(somma)
-                 .arg(valore ? QStringLiteral("dispari") : QStringLiteral("pari"))
-                 .arg(valore);
+                           .arg(rigaHamming, descriviDifetti(difetti, posizioni));
+    const Somma somma = sommaDi(valori);
+    const QString suoiDati =
+        QStringLiteral("la somma dei suoi dati (posizioni %1) è %2").arg(elenco(dati), somma.testo);
     const QString& casella = parola[std::size_t(g.posizioneParita)];
-    if (casella != QString::number(valore))
-        testo += QStringLiteral(" Ma in %1 la casella della posizione %2 contiene %3.")
-                     .arg(rigaHamming)
-                     .arg(p)
-                     .arg(mostrato(casella));
-    return testo;
+    if (casella == QString::number(somma.parita))
+        return testo + QStringLiteral("%1, quindi la parità vale %2 e il gruppo ha un numero "
+                                      "pari di uni.")
+                           .arg(suoiDati)
+                           .arg(somma.parita);
+    QString ma = QStringLiteral("%1, quindi la parità dovrebbe valere %2; ma in %3 ")
+                     .arg(suoiDati)
+                     .arg(somma.parita)
+                     .arg(rigaHamming);
+    if (bitDi(casella))
+        ma += QStringLiteral("la posizione %1 contiene %2: il gruppo ha un numero dispari di uni.")
+                  .arg(p)
+                  .arg(casella);
+    else
+        ma += descriviDifetti({{p, casella}}, posizioni) + u'.';
+    return testo + ma;
+}
+
+// The codeword, whether it still follows from the row above, and what "Spedisci" sends.
+QString parolaDaSpedire(const TestiCaselle& t) {
+    const Lettura hamming = leggi(t.Text4), daInviare = leggi(t.Text5);
+    QString testo;
+    if (hamming.intera()) {
+        testo = eCodeword(t.Text4)
+                    ? QStringLiteral("La codeword, in %1, è %2.").arg(rigaHamming, hamming.parola)
+                    : QStringLiteral("%1 mostra %2, che non è una codeword.")
+                          .arg(rigaHamming, hamming.parola);
+        QList<int> dati;
+        if (leggi(t.Text3).intera())
+            for (int q : posizioniDati)
+                if (t.Text3[std::size_t(q)] != t.Text4[std::size_t(q)]) dati << q + 1;
+        if (!dati.isEmpty())
+            testo += QStringLiteral(" Nei dati non segue più da %1: %2 %3.")
+                         .arg(rigaRidondante,
+                              dati.size() == 1 ? QStringLiteral("è diversa la posizione")
+                                               : QStringLiteral("sono diverse le posizioni"),
+                              elencoIntervalli(dati));
+        testo += u' ';
+    }
+    if (t.Text5 == t.Text4 && hamming.intera())
+        return testo + QStringLiteral("%1 ne è la copia: premi %2 per mandarla.")
+                           .arg(rigaDaTrasmettere, pulsanteSpedisci);
+    if (daInviare.intera())
+        return testo + QStringLiteral("Premi %1 per mandare la parola di %2, %3%4.")
+                           .arg(pulsanteSpedisci, rigaDaTrasmettere, daInviare.parola,
+                                hamming.intera()
+                                    ? QStringLiteral(", che non è quella di %1").arg(rigaHamming)
+                                    : QString());
+    return testo + QStringLiteral("Premi %1 per mandare %2 così com'è: %3.")
+                       .arg(pulsanteSpedisci, rigaDaTrasmettere,
+                            descriviDifetti(daInviare.difetti, posizioni));
 }
 
 QStringList codificato(const Momento& m, const TestiCaselle& t) {
     QStringList paragrafi{ilCarattere(m, t), doveVannoIDati(t)};
     for (const GruppoParita& g : gruppiParita)
         paragrafi << parita(g, t.Text4);
-    const Lettura hamming = leggi(t.Text4);
-    if (!hamming.parola.isEmpty())
-        paragrafi << QStringLiteral("La codeword, in %1, è %2; «Spedisci» manda quella di %3.")
-                         .arg(rigaHamming, hamming.parola, rigaDaTrasmettere);
+    paragrafi << parolaDaSpedire(t);
     return paragrafi;
 }
 
 QStringList inVolo(const TestiCaselle& t) {
     const Lettura l = leggi(t.Text5);
     if (l.vuota)
-        return {QStringLiteral("%1 è vuota: arriverà una parola vuota, e nessun bit sarà "
-                               "invertito.")
+        return {QStringLiteral("La riga %1 è vuota: non viaggia nessun bit, e all'arrivo il "
+                               "canale non ha niente da invertire.")
                     .arg(rigaDaTrasmettere)};
-    if (!l.parola.isEmpty())
+    if (l.intera())
         return {QStringLiteral("La parola di %1, %2, viaggia verso il computer che riceve. "
                                "All'arrivo il canale inverte un bit scelto a caso: vedrai quale "
                                "in %3.")
@@ -203,171 +228,7 @@ QStringList inVolo(const TestiCaselle& t) {
     return {QStringLiteral("La parola di %1 viaggia così com'è verso il computer che riceve: %2. "
                            "All'arrivo il canale inverte un bit scelto a caso; se sceglie una "
                            "casella senza bit, non inverte niente.")
-                .arg(rigaDaTrasmettere, l.difetti.join(QStringLiteral("; ")))};
-}
-
-QString confronto(const TestiCaselle& t, const QString& uguale) {
-    const QStringList diverse = differenze(t.Text5, t.Text6);
-    const bool tutte = leggi(t.Text5).difetti.isEmpty() && leggi(t.Text6).difetti.isEmpty();
-    if (diverse.isEmpty())
-        return tutte ? uguale
-                     : QStringLiteral("Dove entrambe hanno un bit, è uguale a %1.")
-                           .arg(rigaDaTrasmettere);
-    if (diverse.size() == 1) {
-        const int p = diverse[0].toInt();
-        return QStringLiteral("Rispetto a %1 è cambiato il bit in posizione %2 (in binario %3).")
-            .arg(rigaDaTrasmettere)
-            .arg(p)
-            .arg(binario(p));
-    }
-    return QStringLiteral("Differisce da %1 nelle posizioni %2.")
-        .arg(rigaDaTrasmettere, elenco(diverse));
-}
-
-QString parolaRicevuta(const TestiCaselle& t, const QString& come) {
-    const Lettura l = leggi(t.Text6);
-    return l.parola.isEmpty() ? difettiIn(rigaRicevuto, l) : come.arg(l.parola);
-}
-
-QStringList consegnato(const TestiCaselle& t) {
-    return {
-        parolaRicevuta(t, QStringLiteral("È arrivata la parola %1, in «Codeword ricevuto».")),
-        confronto(
-            t,
-            QStringLiteral("È uguale a %1: nessun bit è stato invertito.").arg(rigaDaTrasmettere)),
-        QStringLiteral("Premi «Verifica errori»: i quattro controlli trovano la posizione "
-                       "guardando solo la parola ricevuta."),
-    };
-}
-
-// A check over the received boxes as they are now; its result when it can be made.
-std::optional<int> controllo(const GruppoParita& g, const Riga& parola, QString& testo) {
-    testo = QStringLiteral("Controllo %1 (posizioni %2): ")
-                .arg(numeroParita(g))
-                .arg(elencoPosizioni(g.posizioni));
-    QStringList addendi, numeri, difetti;
-    int somma = 0;
-    for (std::int16_t q : g.posizioni) {
-        const QString& casella = parola[std::size_t(q)];
-        const auto valore = leggiIntero(casella.toStdU32String());
-        if (!valore) {
-            difetti << (casella.isEmpty() ? QStringLiteral("la posizione %1 è vuota").arg(q + 1)
-                                          : QStringLiteral("la posizione %1 contiene «%2», che "
-                                                           "non è un numero")
-                                                .arg(q + 1)
-                                                .arg(casella));
-            continue;
-        }
-        somma += *valore;
-        addendi << (*valore < 0 ? QStringLiteral("(%1)").arg(*valore) : QString::number(*valore));
-        if (!bitDi(casella))
-            numeri << QStringLiteral("la posizione %1 contiene «%2», che non è un bit: conta "
-                                     "come il numero %3")
-                          .arg(q + 1)
-                          .arg(casella)
-                          .arg(*valore);
-    }
-    if (!difetti.isEmpty()) {
-        testo += difetti.join(QStringLiteral("; ")) +
-                 QStringLiteral(", quindi la somma non si può fare.");
-        return std::nullopt;
-    }
-    const int risultato = somma % 2 != 0 ? 1 : 0;
-    testo += QStringLiteral("%1 = %2, %3 → %4.")
-                 .arg(addendi.join(QStringLiteral(" + ")))
-                 .arg(somma)
-                 .arg(risultato ? QStringLiteral("dispari") : QStringLiteral("pari"))
-                 .arg(risultato);
-    for (const QString& n : numeri)
-        testo += u' ' + frase(n);
-    return risultato;
-}
-
-QString sindromeLetta(const TestiCaselle& t, std::optional<int>& valore) {
-    QString bits;
-    QStringList difetti, pesi;
-    int v = 0;
-    for (std::size_t j = 0; j < t.Text7.size(); ++j) {
-        const int peso = 8 >> j;
-        if (const auto bit = bitDi(t.Text7[j])) {
-            bits += t.Text7[j];
-            if (*bit) {
-                v += peso;
-                pesi << QString::number(peso);
-            }
-        } else {
-            difetti << senzaBit(QStringLiteral("cella di peso %1").arg(peso), t.Text7[j]);
-        }
-    }
-    if (!difetti.isEmpty())
-        return frase(QStringLiteral("in «Posizione errore (binario)» %1: la sindrome non si può "
-                                    "leggere")
-                         .arg(difetti.join(QStringLiteral("; "))));
-    valore = v;
-    QString testo = QStringLiteral("Letti dal controllo 8 al controllo 1, i risultati in "
-                                   "«Posizione errore (binario)» formano %1: %2.")
-                        .arg(bits, pesi.isEmpty() ? QStringLiteral("vale 0")
-                                                  : pesi.join(QStringLiteral(" + ")) +
-                                                        QStringLiteral(" = ") + QString::number(v));
-    if (v == 0)
-        testo += QStringLiteral(" Nessun controllo fallisce: la parola ricevuta è una codeword.");
-    else if (v <= lunghezzaParola)
-        testo += QStringLiteral(" È la posizione %1: un solo bit sbagliato fa fallire proprio i "
-                                "controlli delle cifre 1 della sua posizione in binario.")
-                     .arg(v);
-    else
-        testo += QStringLiteral(" Nessuna posizione della parola ha questo numero: più di un bit "
-                                "è sbagliato.");
-    return testo;
-}
-
-QStringList verificato(const TestiCaselle& t) {
-    QStringList paragrafi;
-    int ora = 0;
-    bool tutti = true;
-    for (const GruppoParita& g : gruppiParita) {
-        QString testo;
-        const auto r = controllo(g, t.Text6, testo);
-        paragrafi << testo;
-        tutti = tutti && r.has_value();
-        if (r) ora += *r * numeroParita(g);
-    }
-    std::optional<int> mostrata;
-    paragrafi << sindromeLetta(t, mostrata);
-    if (mostrata && t.Text8 != QString::number(*mostrata))
-        paragrafi << QStringLiteral("«Posizione errore (decimale)» contiene %1, non %2.")
-                         .arg(mostrato(t.Text8))
-                         .arg(*mostrata);
-    else if (mostrata)
-        paragrafi << QStringLiteral("«Posizione errore (decimale)» mostra %1.").arg(*mostrata);
-    if (tutti && mostrata && ora != *mostrata)
-        paragrafi << QStringLiteral("La parola ricevuta è cambiata dopo la verifica: i controlli "
-                                    "di ora danno %1, non quello che mostra la sindrome.")
-                         .arg(binario(ora));
-    paragrafi << QStringLiteral("Premi «Correggi» per invertire di nuovo il bit arrivato "
-                                "sbagliato.");
-    return paragrafi;
-}
-
-QStringList corretto(const Momento& m, const TestiCaselle& t) {
-    QStringList paragrafi{
-        QStringLiteral("«Correggi» ha invertito di nuovo il bit in posizione %1 di %2, quella "
-                       "che il canale aveva scelto.")
-            .arg(m.corretta + 1)
-            .arg(rigaRicevuto),
-        parolaRicevuta(t, QStringLiteral("La parola ricevuta ora è %1.")),
-        confronto(t, QStringLiteral("È di nuovo uguale a %1: ogni gruppo ha un numero pari di "
-                                    "uni.")
-                         .arg(rigaDaTrasmettere)),
-    };
-    const auto indicata = leggiIntero(t.Text8.toStdU32String());
-    if (indicata && *indicata != m.corretta + 1)
-        paragrafi << QStringLiteral("La sindrome indicava %1: «Correggi» rimette a posto il bit "
-                                    "che il canale aveva invertito, non quello indicato dalla "
-                                    "sindrome.")
-                         .arg(*indicata);
-    paragrafi << QStringLiteral("Premi «Nuovo», o scrivi un altro carattere e premi «Codifica».");
-    return paragrafi;
+                .arg(rigaDaTrasmettere, descriviDifetti(l.difetti, posizioni))};
 }
 
 const Riga* rigaMostrata(Passo passo, const TestiCaselle& t, QString& nome) {
@@ -375,37 +236,53 @@ const Riga* rigaMostrata(Passo passo, const TestiCaselle& t, QString& nome) {
     case Passo::Inizio:
         return nullptr;
     case Passo::Codificato:
-        nome = QStringLiteral("Codifica Hamming");
+        nome = captionOf("Text4");
         return &t.Text4;
     case Passo::InVolo:
-        nome = QStringLiteral("Codeword da trasmettere");
+        nome = captionOf("Text5");
         return &t.Text5;
     default:
-        nome = QStringLiteral("Codeword ricevuto");
+        nome = captionOf("Text6");
         return &t.Text6;
     }
 }
 
 } // namespace
 
+bool eseguita(Azione azione, const Progresso& prima, const Progresso& dopo) {
+    switch (azione) {
+    case Azione::Spedisci:
+        return eImpostato(prima.pronta);
+    case Azione::VerificaErrori:
+        return eImpostato(prima.trasmessa) && !eImpostato(dopo.trasmessa);
+    case Azione::Correggi:
+        return eImpostato(prima.verificata);
+    case Azione::Altro:
+        return false;
+    case Azione::Codifica:
+    case Azione::Nuovo:
+    case Azione::Tick:
+        break;
+    }
+    return true;
+}
+
 Passo passoDopo(Passo ora, Azione azione, const Progresso& prima, const Progresso& dopo,
                 bool volo) {
+    if (!eseguita(azione, prima, dopo)) return ora;
+    if (volo) return Passo::InVolo;
     switch (azione) {
     case Azione::Codifica:
         return Passo::Codificato;
     case Azione::Nuovo:
         return Passo::Inizio;
-    case Azione::Spedisci:
-    case Azione::Tick:
-        if (volo) return Passo::InVolo;
-        return azione == Azione::Tick ? Passo::Consegnato : ora;
     case Azione::VerificaErrori:
-        return eImpostato(prima.trasmessa) && eImpostato(dopo.verificata) &&
-                       !eImpostato(dopo.trasmessa)
-                   ? Passo::Verificato
-                   : ora;
+        return Passo::Verificato;
     case Azione::Correggi:
-        return eImpostato(prima.verificata) ? Passo::Corretto : ora;
+        return Passo::Corretto;
+    case Azione::Tick: // the tick that stops the flight delivers the word
+        return Passo::Consegnato;
+    case Azione::Spedisci: // carried out, it starts the flight
     case Azione::Altro:
         break;
     }
@@ -413,30 +290,30 @@ Passo passoDopo(Passo ora, Azione azione, const Progresso& prima, const Progress
 }
 
 Guida guidaPer(const Momento& m, const TestiCaselle& t) {
-    static const QString titoli[] = {
-        QStringLiteral("Prima di «Codifica»"),    QStringLiteral("Dopo «Codifica»"),
-        QStringLiteral("La parola è in viaggio"), QStringLiteral("La parola è arrivata"),
-        QStringLiteral("Dopo «Verifica errori»"), QStringLiteral("Dopo «Correggi»"),
-    };
     Guida g;
-    g.titolo = titoli[int(m.passo)];
     switch (m.passo) {
     case Passo::Inizio:
+        g.titolo = QStringLiteral("Prima di %1").arg(pulsanteCodifica);
         g.paragrafi = inizio();
         break;
     case Passo::Codificato:
+        g.titolo = QStringLiteral("Dopo %1").arg(pulsanteCodifica);
         g.paragrafi = codificato(m, t);
         break;
     case Passo::InVolo:
+        g.titolo = QStringLiteral("Durante il viaggio");
         g.paragrafi = inVolo(t);
         break;
     case Passo::Consegnato:
-        g.paragrafi = consegnato(t);
+        g.titolo = QStringLiteral("All'arrivo");
+        g.paragrafi = consegnato(m, t);
         break;
     case Passo::Verificato:
-        g.paragrafi = verificato(t);
+        g.titolo = QStringLiteral("Dopo %1").arg(pulsanteVerifica);
+        g.paragrafi = verificato(m, t);
         break;
     case Passo::Corretto:
+        g.titolo = QStringLiteral("Dopo %1").arg(pulsanteCorreggi);
         g.paragrafi = corretto(m, t);
         break;
     }
@@ -455,6 +332,8 @@ Guida guidaPer(const Momento& m, const TestiCaselle& t) {
         "posizioni che hanno a 1 la cifra di valore p: la parità 1 le posizioni dispari, la "
         "parità 8 le posizioni da 8 a 11. Un solo bit sbagliato fa fallire proprio i controlli "
         "delle cifre 1 della sua posizione: per questo la sindrome, letta come numero, è la "
-        "posizione.");
+        "posizione. Con due bit sbagliati falliscono i controlli delle cifre in cui le due "
+        "posizioni differiscono: la sindrome è il loro XOR, e indica un'altra posizione, o "
+        "nessuna.");
     return g;
 }

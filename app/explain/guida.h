@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The guide's words: what the step a demonstration has reached does, with the
-// numbers the boxes hold now. Plain text; no widget.
+// numbers the boxes hold now, and what each button would do next. Plain
+// text; no widget.
 
 #include "descrizioni.h"
 #include "progresso.h"
@@ -10,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 // The step a demonstration has reached, as the guide explains it.
 enum class Passo { Inizio, Codificato, InVolo, Consegnato, Verificato, Corretto };
@@ -17,8 +19,14 @@ enum class Passo { Inizio, Codificato, InVolo, Consegnato, Verificato, Corretto 
 // What the user or the timer has just done.
 enum class Azione { Codifica, Nuovo, Spedisci, VerificaErrori, Correggi, Tick, Altro };
 
+// Whether the program carried the action out, from the flags before and
+// after it: a refused action changes no flag.
+bool eseguita(Azione azione, const Progresso& prima, const Progresso& dopo);
+
 // The step after an action, from the flags before and after it and whether
-// Timer1 runs after it: a refused step changes nothing.
+// Timer1 runs after it. A refused action leaves the step where it was; an
+// action taken during a flight leaves the guide on the flight, which its
+// next tick would come back to.
 Passo passoDopo(Passo ora, Azione azione, const Progresso& prima, const Progresso& dopo, bool volo);
 
 // What the window's boxes hold.
@@ -30,11 +38,24 @@ struct TestiCaselle {
     QString Text8;
 };
 
-// What the guide is told besides the boxes.
+// What "Verifica errori" read and wrote, as the boxes held it right after.
+struct Verifica {
+    Riga ricevuto;                // Text6
+    std::array<QString, 4> celle; // Text7
+    QString decimale;             // Text8
+    bool superata = false;        // another word has arrived since
+};
+
+// What the guide is told besides the boxes: the step, the flags, and what
+// the boxes no longer show of the actions that led there.
 struct Momento {
     Passo passo = Passo::Inizio;
-    QString carattere;         // the text "Codifica" encoded last
-    std::int16_t corretta = 0; // the position "Correggi" flipped back last
+    Progresso progresso;              // the flags now
+    QString carattere;                // the text "Codifica" encoded last
+    std::optional<Riga> arrivata;     // Text6 as the last delivery left it
+    std::optional<Verifica> verifica; // the last check "Verifica errori" made
+    std::int16_t corretta = 0;        // the position "Correggi" flipped last
+    Riga primaDiCorreggi;             // Text6 before it did
 };
 
 // One line of the table of the eleven positions.

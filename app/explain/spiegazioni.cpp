@@ -81,10 +81,13 @@ void Spiegazioni::descriviParita(std::size_t riga, std::int16_t posizione) {
 
 void Spiegazioni::descriviSindrome(std::size_t indice) {
     const auto j = std::int16_t(indice);
-    const QString seconda = somme_[indice]
-                                ? *somme_[indice]
-                                : uniNelGruppo(testiDi(k_.controlli.Text6), gruppoDellaSindrome(j));
-    descriviCasella(k_.controlli.Text7[indice], descrizioneSindrome(j) + u'\n' + seconda);
+    QLineEdit* cella = k_.controlli.Text7[indice];
+    // The sums are the last check's, recorded with what it wrote in the cells.
+    const QString seconda =
+        somme_[indice]
+            ? sommaNellaCella(*somme_[indice], momento_.verifica->celle[indice], cella->text())
+            : uniNelGruppo(testiDi(k_.controlli.Text6), gruppoDellaSindrome(j));
+    descriviCasella(cella, descrizioneSindrome(j) + u'\n' + seconda);
 }
 
 void Spiegazioni::casellaCambiata(std::size_t riga, std::int16_t posizione) {
@@ -103,19 +106,42 @@ void Spiegazioni::casellaCambiata(std::size_t riga, std::int16_t posizione) {
 
 void Spiegazioni::segui(Azione azione, const std::function<void()>& gestore) {
     const Progresso prima = k_.progresso;
+    const Riga ricevutaPrima = testiDi(k_.controlli.Text6);
     ++gestori_;
     gestore();
     --gestori_;
     const Passo passo =
         passoDopo(momento_.passo, azione, prima, k_.progresso, k_.controlli.Timer1->isActive());
-    if (azione == Azione::Codifica) momento_.carattere = k_.controlli.Text1->text();
-    if (passo == Passo::Verificato && azione == Azione::VerificaErrori) registraSomme();
-    if (passo == Passo::Corretto && azione == Azione::Correggi)
-        momento_.corretta = k_.progresso.poserr;
-    cambiate_ = cambiate_ || passo != momento_.passo || azione == Azione::Codifica ||
-                azione == Azione::Correggi;
+    if (eseguita(azione, prima, k_.progresso)) registra(azione, prima, ricevutaPrima);
+    // A tick that moves the arrow changes nothing the guide says.
+    cambiate_ = cambiate_ || passo != momento_.passo || azione != Azione::Tick;
     momento_.passo = passo;
     if (gestori_ == 0 && cambiate_) aggiornaGuida();
+}
+
+// What the boxes will not keep of an action the program carried out.
+void Spiegazioni::registra(Azione azione, const Progresso& prima, const Riga& ricevutaPrima) {
+    const Controlli& c = k_.controlli;
+    switch (azione) {
+    case Azione::Codifica:
+        momento_.carattere = c.Text1->text();
+        break;
+    case Azione::Tick:
+        if (c.Timer1->isActive()) break;
+        momento_.arrivata = testiDi(c.Text6);
+        if (momento_.verifica) momento_.verifica->superata = true;
+        break;
+    case Azione::VerificaErrori:
+        momento_.verifica = Verifica{testiDi(c.Text6), testiDi(c.Text7), c.Text8->text()};
+        registraSomme();
+        break;
+    case Azione::Correggi:
+        momento_.corretta = prima.poserr;
+        momento_.primaDiCorreggi = ricevutaPrima;
+        break;
+    default:
+        break;
+    }
 }
 
 void Spiegazioni::registraSomme() {
@@ -132,9 +158,15 @@ TestiCaselle Spiegazioni::testi() const {
             testiDi(c.Text5), testiDi(c.Text6), testiDi(c.Text7), c.Text8->text()};
 }
 
+Guida Spiegazioni::guida() const {
+    Momento ora = momento_;
+    ora.progresso = k_.progresso;
+    return guidaPer(ora, testi());
+}
+
 void Spiegazioni::aggiornaGuida() {
     cambiate_ = false;
-    if (guida_ && guida_->isVisible()) guida_->mostra(guidaPer(momento_, testi()));
+    if (guida_ && guida_->isVisible()) guida_->mostra(guida());
 }
 
 void Spiegazioni::apriGuida() {
@@ -153,7 +185,7 @@ void Spiegazioni::apriGuida() {
             guida_->move(place->topLeft());
             guida_->resize(place->width(), place->height() - 2 * guida_->fontMetrics().height());
         }
-        guida_->mostra(guidaPer(momento_, testi()));
+        guida_->mostra(guida());
     }
     guida_->show();
     guida_->raise();

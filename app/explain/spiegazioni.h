@@ -26,6 +26,9 @@ class Spiegazioni final : public QObject {
     // step it has led to.
     void segui(Azione azione, const std::function<void()>& gestore);
 
+    // What the guide says now, of the step reached and the boxes as they are.
+    Guida guida() const;
+
     // Opens the guide beside the layout, or brings it forward.
     void apriGuida();
 
@@ -37,6 +40,7 @@ class Spiegazioni final : public QObject {
     void descriviParita(std::size_t riga, std::int16_t posizione);
     void descriviSindrome(std::size_t indice);
     void casellaCambiata(std::size_t riga, std::int16_t posizione);
+    void registra(Azione azione, const Progresso& prima, const Riga& ricevutaPrima);
     void registraSomme();
     TestiCaselle testi() const;
     void aggiornaGuida();

@@ -316,6 +316,12 @@ QFont fontOf(FontKind kind, const QString& family, double scale) {
     return font;
 }
 
+QString captionOf(std::string_view name) {
+    const auto* row =
+        std::ranges::find(table, name, [](const Control& c) { return std::string_view(c.name); });
+    return row == table.end() ? QString() : QString::fromUtf8(row->caption);
+}
+
 QString arrayName(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(index);
 }

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <variant>
 
 class QWidget;
@@ -48,6 +49,10 @@ QString faceFamily();
 
 // A control font in that family, at the layout's scale.
 QFont fontOf(FontKind kind, const QString& family, double scale = 1.0);
+
+// The caption of the table's control of this name ("Text6", "Command4"), as
+// the window shows it on its label or button: "Codeword ricevuto".
+QString captionOf(std::string_view name);
 
 // The object name of box i of a control array: "Text6(3)".
 QString arrayName(const char* name, int index);

@@ -126,7 +126,7 @@ void TestDescrizioni::guideIsReadable() {
     const QHash<QString, Seen> seen = readBus(QStringLiteral("Guida"));
     const QString text = seen.value(QStringLiteral("Guida")).text;
     QVERIFY2(text.contains(QStringLiteral("Dopo «Verifica errori»")), qPrintable(text));
-    QVERIFY(text.contains(QStringLiteral("formano 0101: 4 + 1 = 5.")));
+    QVERIFY(text.contains(QStringLiteral("formano 0101 in binario: 4 + 1 = 5 in decimale.")));
     QVERIFY(text.contains(QStringLiteral("1011")));
 }
 

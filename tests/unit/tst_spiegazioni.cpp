@@ -1,117 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the window explains: every bit box's description, the sums of the
-// check, the parity groups' outline, the guide and the about box, checked
-// against a model of the code written here from its rules.
+// check, the parity groups' outline, the guide's window and the about box,
+// checked against the model of the code in code_model.h.
 
+#include "code_model.h"
 #include "contorno.h"
 #include "finestraguida.h"
 #include "scenario.h"
+#include "spiegazioni.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
 #include <QTextBrowser>
-
-namespace model {
-
-bool isParity(int n) {
-    return (n & (n - 1)) == 0;
-}
-
-// 1-based positions whose number has the bit of value p set.
-QList<int> group(int p) {
-    QList<int> g;
-    for (int q = 1; q <= 11; ++q)
-        if (q & p) g << q;
-    return g;
-}
-
-// The parities that check position n: the bits set in n.
-QList<int> parities(int n) {
-    QList<int> p;
-    for (int bit = 1; bit <= 8; bit <<= 1)
-        if (n & bit) p << bit;
-    return p;
-}
-
-// The data positions in order of weight, 64 first.
-QList<int> dataPositions() {
-    QList<int> d;
-    for (int n = 1; n <= 11; ++n)
-        if (!isParity(n)) d << n;
-    return d;
-}
-
-int weight(int n) {
-    return 64 >> dataPositions().indexOf(n);
-}
-
-QString join(const QList<int>& numbers, const QString& last = QStringLiteral(", ")) {
-    QStringList s;
-    for (int n : numbers)
-        s << QString::number(n);
-    if (s.size() < 2) return s.join(QString());
-    return s.first(s.size() - 1).join(QStringLiteral(", ")) + last + s.last();
-}
-
-// The lookup list: "!" to "~" without "?"; the double quote keeps its column
-// but no text selects it; "£" stands where the apostrophe would be and the
-// apostrophe where the back-quote would be.
-int column(const QString& text) {
-    QList<char32_t> list;
-    for (char32_t c = U'!'; c <= U'~'; ++c) {
-        if (c == U'?') continue;
-        list << (c == U'"' ? U'\0' : c == U'\'' ? U'£' : c == U'`' ? U'\'' : c);
-    }
-    const std::u32string t = text.toStdU32String();
-    return t.size() == 1 && t[0] != U'\0' ? std::max(0, int(list.indexOf(t[0]))) : 0;
-}
-
-QString code(const QString& text) {
-    return QString::number(column(text) + 1, 2).rightJustified(7, u'0');
-}
-
-QString codeword(const QString& text) {
-    const QString c = code(text);
-    QString w(11, u'0');
-    const QList<int> data = dataPositions();
-    for (int i = 0; i < 7; ++i)
-        w[data[i] - 1] = c[i];
-    for (int p : {1, 2, 4, 8}) {
-        int ones = 0;
-        for (int q : group(p))
-            ones += q != p && w[q - 1] == u'1';
-        w[p - 1] = ones % 2 ? u'1' : u'0';
-    }
-    return w;
-}
-
-QString flipped(QString word, int position) {
-    word[position] = word[position] == u'1' ? u'0' : u'1';
-    return word;
-}
-
-QString binary(int n) {
-    return QString::number(n, 2).rightJustified(4, u'0');
-}
-
-// "1 + 0 + 1 = 2, pari → 0" over the values of a group.
-QString sum(const QList<int>& values) {
-    QStringList terms;
-    int total = 0;
-    for (int v : values) {
-        terms << (v < 0 ? QStringLiteral("(%1)").arg(v) : QString::number(v));
-        total += v;
-    }
-    const bool odd = total % 2 != 0;
-    return QStringLiteral("%1 = %2, %3 → %4")
-        .arg(terms.join(QStringLiteral(" + ")))
-        .arg(total)
-        .arg(odd ? QStringLiteral("dispari") : QStringLiteral("pari"))
-        .arg(odd ? 1 : 0);
-}
-
-} // namespace model
 
 namespace {
 
@@ -131,13 +32,6 @@ void showActive(Scenario& s) {
     QVERIFY(QTest::qWaitForWindowActive(s.form.get()));
 }
 
-// Each text must be in the guide.
-void verifyGuideHas(Scenario& s, const QStringList& texts) {
-    const QString guide = guideText(s)->toPlainText();
-    for (const QString& t : texts)
-        QVERIFY2(guide.contains(t), qPrintable(t + QStringLiteral("\n--- not in ---\n") + guide));
-}
-
 } // namespace
 
 class TestSpiegazioni : public QObject {
@@ -155,9 +49,7 @@ class TestSpiegazioni : public QObject {
     void menuByKeyboard_data();
     void menuByKeyboard();
     void aboutBox();
-    void guideFollowsADemonstration_data();
-    void guideFollowsADemonstration();
-    void guideSaysWhatIsNotABit();
+    void openGuideFollowsTheDemonstration();
     void guideFollowsZoomAndPalette();
     void guideOpensBesideTheLayout_data();
     void guideOpensBesideTheLayout();
@@ -324,6 +216,13 @@ void TestSpiegazioni::sumsStayWithTheCheckUntilNuovo() {
     QCOMPARE(secondLine(cell->toolTip()), checked);
     QVERIFY(s.run("Text6(5) = 1"));
     QCOMPARE(secondLine(cell->toolTip()), checked);
+    // A cell edited after the check no longer shows the sum's result, and says so.
+    QVERIFY(s.run("Text7(1) = 0"));
+    QCOMPARE(secondLine(cell->toolTip()),
+             checked + QStringLiteral("; la cella, modificata dopo la verifica, contiene «0»"));
+    QCOMPARE(cell->accessibleDescription(), cell->toolTip());
+    QVERIFY(s.run("Text7(1) = 1"));
+    QCOMPARE(secondLine(cell->toolTip()), checked);
     QVERIFY(s.run("Correggi"));
     QCOMPARE(secondLine(cell->toolTip()), checked);
     QVERIFY(s.run("Nuovo"));
@@ -465,124 +364,35 @@ void TestSpiegazioni::aboutBox() {
     QVERIFY(s.services.warnings.isEmpty());
 }
 
-void TestSpiegazioni::guideFollowsADemonstration_data() {
-    QTest::addColumn<QString>("character");
-    QTest::addColumn<int>("flip"); // 0-based
-    QTest::newRow("A, position 5") << "A" << 4;
-    QTest::newRow("a, position 1") << "a" << 0;
-    QTest::newRow("~, position 11") << "~" << 10;
-    QTest::newRow("0, position 8") << "0" << 7;
-    QTest::newRow("pound sign, position 3") << "£" << 2;
-    QTest::newRow("apostrophe, position 6") << "'" << 5;
-}
-
-// A whole demonstration with the guide open: at every step the numbers the
-// model gives for the character and the flipped position.
-void TestSpiegazioni::guideFollowsADemonstration() {
-    QFETCH(QString, character);
-    QFETCH(int, flip);
+// The open guide shows what the guide says now, after every action and
+// every edit of a box, without being opened again; the guide's words
+// themselves are tst_guida's.
+void TestSpiegazioni::openGuideFollowsTheDemonstration() {
     Scenario s;
     showActive(s);
     QTest::keyClick(s.c().Text1, Qt::Key_F1);
     QTRY_VERIFY(guideText(s) && guideText(s)->isVisible());
     QWidget* guide = guideText(s)->window();
-    QStringList binary;
-    for (int n = 1; n <= 11; ++n)
-        binary << model::binary(n);
-    verifyGuideHas(s, QStringList{"Prima di «Codifica»"} + binary);
-
-    const QString code = model::code(character), word = model::codeword(character);
-    QVERIFY(s.run("Text1 = " + character));
-    QVERIFY(s.run("Codifica"));
-    QStringList expected{
-        QStringLiteral("Il carattere è «%1».").arg(character),
-        QStringLiteral("è %1: in binario vale %2.").arg(code).arg(model::column(character) + 1),
-        QStringLiteral("La codeword, in «Codifica Hamming», è %1").arg(word)};
-    const QList<int> data = model::dataPositions();
-    for (int i = 0; i < 7; ++i)
-        expected << QStringLiteral("%1 ← %2 (peso %3)").arg(data[i]).arg(code[i]).arg(64 >> i);
-    for (int p : {1, 2, 4, 8}) {
-        QList<int> dataOfGroup, values;
-        for (int q : model::group(p))
-            if (q != p) {
-                dataOfGroup << q;
-                values << (word[q - 1] == u'1');
-            }
-        const QString sum = model::sum(values); // "... = 1, dispari → 1"
-        expected << QStringLiteral("La parità %1 controlla le posizioni %2: i suoi dati "
-                                   "(posizioni %3) sommano %4, %5, quindi la parità vale %6 e")
-                        .arg(p)
-                        .arg(model::join(model::group(p)),
-                             model::join(dataOfGroup, QStringLiteral(" e ")),
-                             sum.section(u',', 0, 0), sum.section(u',', 1).section(u' ', 1, 1))
-                        .arg(word[p - 1]);
+    const auto* spiegazioni = s.form->findChild<Spiegazioni*>();
+    s.services.drawPosition(4);
+    QString before;
+    // "?" and "é" both encode as "!": the second "Codifica" changes no box.
+    for (const char* step : {"", "Text1 = A", "Codifica", "Text4(4) = x", "Spedisci", "tick 1",
+                             "flight", "Verifica errori", "Text6(0) = 0", "Correggi", "Nuovo",
+                             "Text1 = ?", "Codifica", "Text1 = é", "Codifica"}) {
+        if (*step) QVERIFY(s.run(QString::fromUtf8(step)));
+        const Guida g = spiegazioni->guida();
+        const QString shown = guideText(s)->toPlainText();
+        for (const QString& text : QStringList{g.titolo} + g.paragrafi + QStringList{g.perche})
+            QVERIFY2(shown.contains(text),
+                     qPrintable(QStringLiteral("%1: %2\n--- not in ---\n%3")
+                                    .arg(QString::fromUtf8(step), text, shown)));
+        if (!before.isEmpty() && g.titolo != before)
+            QVERIFY2(!shown.contains(before + u'\n'), step);
+        before = g.titolo;
     }
-    verifyGuideHas(s, expected + binary);
-
-    s.services.drawPosition(flip);
-    QVERIFY(s.run("Spedisci"));
-    QVERIFY(s.run("tick 1"));
-    verifyGuideHas(s, {"La parola è in viaggio", QStringLiteral("%1, viaggia").arg(word)});
-    QVERIFY(s.run("flight"));
-    const QString received = model::flipped(word, flip);
-    verifyGuideHas(s, {QStringLiteral("È arrivata la parola %1").arg(received),
-                       QStringLiteral("è cambiato il bit in posizione %1 (in binario %2)")
-                           .arg(flip + 1)
-                           .arg(model::binary(flip + 1))});
-
-    QVERIFY(s.run("Verifica errori"));
-    expected = QStringList{QStringLiteral("formano %1").arg(model::binary(flip + 1)),
-                           QStringLiteral("È la posizione %1").arg(flip + 1)};
-    for (int p : {1, 2, 4, 8}) {
-        QList<int> values;
-        for (int q : model::group(p))
-            values << (received[q - 1] == u'1');
-        expected << QStringLiteral("Controllo %1 (posizioni %2): %3.")
-                        .arg(p)
-                        .arg(model::join(model::group(p)), model::sum(values));
-    }
-    verifyGuideHas(s, expected + binary);
-
-    QVERIFY(s.run("Correggi"));
-    verifyGuideHas(s, {QStringLiteral("ha invertito di nuovo il bit in posizione %1").arg(flip + 1),
-                       QStringLiteral("La parola ricevuta ora è %1.").arg(word),
-                       "È di nuovo uguale a «Codeword da trasmettere»"});
-
-    QVERIFY(s.run("Nuovo"));
-    verifyGuideHas(s, QStringList{"Prima di «Codifica»"} + binary);
-    // Still the same window, still open.
     QCOMPARE(guideText(s)->window(), guide);
     QVERIFY(guide->isVisible());
-}
-
-// Where a box holds something else than a bit, the guide says so and does
-// not compute with it.
-void TestSpiegazioni::guideSaysWhatIsNotABit() {
-    Scenario s;
-    showActive(s);
-    QTest::keyClick(s.c().Text1, Qt::Key_F1);
-    QTRY_VERIFY(guideText(s) && guideText(s)->isVisible());
-    QVERIFY(s.run("Text1 = A") && s.run("Codifica"));
-    QVERIFY(s.run("Text4(4) = x"));
-    verifyGuideHas(s, {"La parità 1 controlla le posizioni 1, 3, 5, 7, 9, 11: in «Codifica "
-                       "Hamming» la posizione 5 contiene «x», che non è un bit, quindi la somma "
-                       "non si può fare.",
-                       "La parità 4 controlla le posizioni 4, 5, 6, 7: in «Codifica Hamming» la "
-                       "posizione 5 contiene «x», che non è un bit, quindi la somma non si può "
-                       "fare.",
-                       "La parità 2 controlla le posizioni 2, 3, 6, 7, 10, 11: i suoi dati"});
-    QVERIFY(!guideText(s)->toPlainText().contains(QStringLiteral("La codeword, in")));
-    QVERIFY(s.run("Text2(3) = "));
-    verifyGuideHas(s, {"la posizione 4 è vuota: il valore del codice non si può leggere."});
-    QVERIFY(s.run("Text1 = B"));
-    verifyGuideHas(s, {"Ora nella casella del carattere c'è «B»"});
-
-    // A received word with a letter: its check cannot be made.
-    s.services.drawPosition(0);
-    QVERIFY(s.run("Codifica") && s.run("Spedisci") && s.run("flight"));
-    QVERIFY(s.run("Verifica errori") && s.run("Text6(8) = y"));
-    verifyGuideHas(s, {"Controllo 8 (posizioni 8, 9, 10, 11): la posizione 9 contiene «y», che "
-                       "non è un numero, quindi la somma non si può fare."});
 }
 
 void TestSpiegazioni::guideFollowsZoomAndPalette() {
