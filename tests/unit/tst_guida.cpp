@@ -506,17 +506,18 @@ void TestGuida::wholeText_data() {
     const QString nothingToCheck = QStringLiteral("«Verifica errori» non ha niente da controllare: "
                                                   "la riga «Codeword ricevuto» è vuota.");
     QTest::newRow("Nuovo, then Spedisci")
-        << QStringList{"Nuovo", "Spedisci", "flight"} << "All'arrivo"
+        << QStringList{"Nuovo", "channel 1", "Spedisci", "flight"} << "All'arrivo"
         << QStringList{nothingArrived, nothingToCheck} << "Verifica errori" << warning::nothingSent;
     QTest::newRow("Nuovo, then Spedisci, a delivery left unchecked")
-        << delivered("A", 5) + QStringList{"Nuovo", "Spedisci", "flight", "Verifica errori"}
+        << delivered("A", 5) +
+               QStringList{"Nuovo", "channel 1", "Spedisci", "flight", "Verifica errori"}
         << "All'arrivo" << QStringList{nothingArrived, nothingToCheck} << "Verifica errori"
         << warning::nothingSent;
     const QString position2WasEmpty =
         QStringLiteral("«Verifica errori» rifiuterebbe la parola: all'arrivo la posizione 2 di "
                        "«Codeword ricevuto» era vuota, e il programma non la conta come arrivata.");
     QTest::newRow("Nuovo, then Spedisci, then a letter typed")
-        << QStringList{"Nuovo", "Spedisci", "flight", "Text6(4) = x"} << "All'arrivo"
+        << QStringList{"Nuovo", "channel 1", "Spedisci", "flight", "Text6(4) = x"} << "All'arrivo"
         << QStringList{"«Codeword ricevuto» è stata modificata dopo l'arrivo, nella posizione 5: "
                        "ora le posizioni da 1 a 4 e da 6 a 11 sono vuote; la posizione 5 contiene "
                        "«x», che non è un bit.",
