@@ -9,8 +9,12 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
-#include <unistd.h>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -36,7 +40,13 @@ QList<Failure> failures;
 
 const QString withoutScreen =
     QStringLiteral("senza schermo avviarlo con: xvfb-run codifica-hamming");
+#ifdef Q_OS_WIN
+constexpr bool onWindows = true;
+const QString chooseAPlatform = QStringLiteral("reinstallare il programma");
+#else
+constexpr bool onWindows = false;
 const QString chooseAPlatform = QStringLiteral("scegliere xcb (X11) o wayland con QT_QPA_PLATFORM");
+#endif
 
 // The plugin loader names each platform it tries in its own category: a
 // warning for one it cannot find, a note for one found that did not start.
@@ -57,6 +67,22 @@ struct Diagnosis {
     bool display; // a display that is not there or does not answer
 };
 
+#ifdef Q_OS_WIN
+// On Windows the one platform travels beside the program, in its platforms
+// folder: a copy without it, or a broken one, is what keeps it from starting.
+Diagnosis diagnose(const Failure& failure) {
+    const QString& p = failure.platform;
+    if (p != QLatin1String("windows"))
+        return {QStringLiteral("Qt non ha la piattaforma grafica «%1» chiesta da QT_QPA_PLATFORM")
+                    .arg(p),
+                QStringLiteral("togliere la variabile d'ambiente QT_QPA_PLATFORM"), false};
+    if (failure.missing)
+        return {QStringLiteral("manca platforms\\qwindows.dll accanto al programma"),
+                QStringLiteral("copiare la cartella del programma intera, o reinstallarlo"), false};
+    return {QStringLiteral("platforms\\qwindows.dll accanto al programma non si avvia"),
+            chooseAPlatform, false};
+}
+#else
 Diagnosis diagnoseMissing(const QString& p) {
     if (isWayland(p))
         return {QStringLiteral("manca il modulo di Qt per Wayland"),
@@ -94,13 +120,24 @@ Diagnosis diagnose(const Failure& failure) {
     return {QStringLiteral("la piattaforma grafica «%1» non si avvia").arg(p), chooseAPlatform,
             false};
 }
+#endif
 
 [[noreturn]] void exitWith(const QString& problem, const QString& remedy) {
     const QByteArray line =
         QStringLiteral("codifica-hamming: %1; %2\n").arg(problem, remedy).toLocal8Bit();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
-    _exit(1);
+#ifdef Q_OS_WIN
+    // A program started from the Start menu has no console to read: the
+    // same words in a box of the system's own, as Qt cannot show one
+    // without its platform.
+    const auto sentence = [](QString text) { return text.replace(0, 1, text.at(0).toUpper()); };
+    const QString text =
+        sentence(problem) + QStringLiteral(".\n\n") + sentence(remedy) + QLatin1Char('.');
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"Codifica Hamming",
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+#endif
+    std::_Exit(1);
 }
 
 [[noreturn]] void failStartup() {
@@ -118,7 +155,7 @@ Diagnosis diagnose(const Failure& failure) {
         problems.append(QStringLiteral("nessuna piattaforma grafica di Qt si avvia"));
         remedies.append(chooseAPlatform);
     }
-    if (waylandMissing && !triedX11)
+    if (waylandMissing && !triedX11 && !onWindows)
         remedies.append(
             QStringLiteral("per X11 avviarlo con: QT_QPA_PLATFORM=xcb codifica-hamming"));
     if (display) remedies.append(withoutScreen);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowkeeper.h"
 
+#include <QtGui/qtguiglobal.h>
+#if QT_CONFIG(xcb)
 #include "frameextents.h"
+#endif
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -19,6 +22,11 @@ WindowKeeper::WindowKeeper(QWidget& window) : QObject(&window), window_(window) 
 // that cannot maximize a window without a maximize button (xfwm4) marks it
 // maximized without its size, then holds it away from the place it asks for.
 void WindowKeeper::showAtFullSize() {
+    // Windows maximizes a window without a maximize box as well (Qt lends
+    // it one for the moment); without a sizing border it offers no edge to
+    // drag and no snapping to another size.
+    if (QGuiApplication::platformName() == QLatin1String("windows"))
+        window_.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     window_.winId();
     QWindow* handle = window_.windowHandle();
     handle->installEventFilter(this);
@@ -32,8 +40,10 @@ void WindowKeeper::showAtFullSize() {
         window_.showMaximized();
         return;
     }
+#if QT_CONFIG(xcb)
     frame_ = new FrameExtents(*handle);
     connect(frame_, &FrameExtents::changed, this, &WindowKeeper::place);
+#endif
     // Mapped at a fixed size, so that the window manager frames it as it
     // will stay (openbox gives a window that can be resized a handle, and
     // keeps it); smaller than the work area, at its corner: a window as
@@ -53,8 +63,10 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         managed_ = true;
         // A window manager that tells nothing of its frame (weston's) is the
         // only one that can make the window cover the screen.
+#if QT_CONFIG(xcb)
         if (frame_ && !frame_->announced())
             window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+#endif
         place();
         passing_ = false;
         emit placed();
@@ -104,9 +116,12 @@ void WindowKeeper::place() {
     if (!frame_) {
         window_.resize(window_.size().boundedTo(
             area.marginsRemoved(window_.windowHandle()->frameMargins()).size()));
-    } else if (const std::optional<QMargins> frame = frame_->margins()) {
+    }
+#if QT_CONFIG(xcb)
+    else if (const std::optional<QMargins> frame = frame_->margins()) {
         fill(area, *frame);
     }
+#endif
 }
 
 // The window fills the work area as a maximized one would.

@@ -12,9 +12,9 @@ class QWidget;
 // Shows a top-level window as large as its screen lets it be, at a size the
 // user cannot change. On X11 the window fills the work area of its screen,
 // frame included; on Wayland, where the compositor sizes its windows, it is
-// shown maximized. It follows the window manager and the screen as they
-// change, and never fights them: a window the user moves or rolls up stays
-// where the user put it.
+// shown maximized, and on Windows too, without a sizing border. It follows
+// the window manager and the screen as they change, and never fights them: a
+// window the user moves or rolls up stays where the user put it.
 class WindowKeeper final : public QObject {
     Q_OBJECT
   public:
