@@ -22,11 +22,6 @@ WindowKeeper::WindowKeeper(QWidget& window) : QObject(&window), window_(window) 
 // that cannot maximize a window without a maximize button (xfwm4) marks it
 // maximized without its size, then holds it away from the place it asks for.
 void WindowKeeper::showAtFullSize() {
-    // Windows maximizes a window without a maximize box as well (Qt lends
-    // it one for the moment); without a sizing border it offers no edge to
-    // drag and no snapping to another size.
-    if (QGuiApplication::platformName() == QLatin1String("windows"))
-        window_.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
     window_.winId();
     QWindow* handle = window_.windowHandle();
     handle->installEventFilter(this);
@@ -36,6 +31,9 @@ void WindowKeeper::showAtFullSize() {
         resize();
     });
     followScreen(handle->screen());
+    // Windows maximizes a window without a maximize box too (Qt lends it one
+    // for the moment), and keeps the size it then has, as X11 does.
+    windows_ = QGuiApplication::platformName() == QLatin1String("windows");
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         window_.showMaximized();
         return;
@@ -78,9 +76,8 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
 // no other is offered the user. A compositor may restore a window larger
 // than the screen.
 void WindowKeeper::resized() {
-    if (!frame_) {
-        place();
-    } else if (window_.isMaximized()) {
+    if (!frame_) place();
+    if ((frame_ || windows_) && window_.isMaximized()) {
         window_.setMinimumSize(window_.size());
         window_.setMaximumSize(window_.size());
     }
@@ -103,7 +100,7 @@ void WindowKeeper::followScreen(QScreen* screen) {
 // A new state or a new work area: a maximized window is left to the window
 // manager to size again.
 void WindowKeeper::resize() {
-    if (window_.isMaximized() && frame_) {
+    if (window_.isMaximized() && (frame_ || windows_)) {
         window_.setMinimumSize(QSize());
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
