@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -178,11 +179,33 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     previousHandler(type, context, text);
 }
 
+#ifdef Q_OS_WIN
+// Whether Qt's windows platform is where the program's qt.conf has Qt look
+// for it: beside the program, in platforms.
+bool windowsPlatformBeside() {
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    path.resize(length);
+    path.erase(path.find_last_of(L'\\') + 1);
+    return GetFileAttributesW((path + L"platforms\\qwindows.dll").c_str()) !=
+           INVALID_FILE_ATTRIBUTES;
+}
+#endif
+
 } // namespace
 
 StartupFaultGuard::StartupFaultGuard(const DesktopEnvironment& desktop) {
     const std::lock_guard lock(guardMutex);
     environment = desktop;
+#ifdef Q_OS_WIN
+    // Measured: without its windows platform, Qt 6.4 shows a box of its own,
+    // in English, before its fatal message reaches the guard. The guard looks
+    // for the platform first.
+    if (desktop.qpaPlatform.isEmpty() && !windowsPlatformBeside()) {
+        failures.append({QStringLiteral("windows"), true});
+        failStartup();
+    }
+#endif
     guarding = true;
     previousHandler = qInstallMessageHandler(handleMessage);
 }
