@@ -116,8 +116,13 @@ wine_prefix() {
 
 # run_windows_suite PRESET: the tables under wine side by side on one Xvfb,
 # then the program, the zip and the installer, each on servers of its own.
+# Wine's server is started first and kept for the tables: the first of many
+# programs starting at once on a new one waited, measured, for half a minute
+# on exit.
 run_windows_suite() {
-    (cd "$root" && xvfb-run -a ctest --preset "$1" -L unit --parallel "$(nproc)")
+    (cd "$root" && xvfb-run -a bash -c 'wineserver -p && wine cmd /c exit &&
+        ctest --preset "$1" -L unit --parallel "$(nproc)"; status=$?; wineserver -k; exit $status' \
+        _ "$1")
     wineserver -w
     (cd "$root" && ctest --preset "$1" -L windows --parallel "$(nproc)")
 }
