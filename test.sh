@@ -7,6 +7,9 @@
 #   ./test.sh --desktops  the window under every window manager, size and scale of the list
 #   ./test.sh --fuzz      each fuzz target for FUZZ_SECONDS (default 30) seconds
 #   ./test.sh --format    the sources as .clang-format has them
+#   ./test.sh --windows   Qt for Windows built (or taken from its cache), the
+#                         program, its zip and installer cross-built, and the
+#                         tables, the program, the zip and the installer under wine
 # With CI set, warnings are errors (the ci preset instead of dev).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,6 +21,7 @@ case "${1:-}" in
 --desktops) install_packages "${packages[@]}" "${test_packages[@]}" "${desktop_packages[@]}" ;;
 --fuzz) install_packages "${packages[@]}" "${fuzz_packages[@]}" ;;
 --format) install_packages "${format_packages[@]}" ;;
+--windows) install_packages "${packages[@]}" "${test_packages[@]}" "${windows_packages[@]}" ;;
 esac
 case "${1:-}" in
 "")
@@ -40,8 +44,14 @@ case "${1:-}" in
 --format)
     check_format
     ;;
+--windows)
+    windows_qt
+    wine_prefix
+    configure_and_build "windows${CI:+-ci}"
+    run_windows_suite "windows${CI:+-ci}"
+    ;;
 *)
-    echo "usage: ./test.sh [--sanitize | --desktops | --fuzz | --format]" >&2
+    echo "usage: ./test.sh [--sanitize | --desktops | --fuzz | --format | --windows]" >&2
     exit 2
     ;;
 esac

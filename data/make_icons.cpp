@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the application icon from the 32x32 computer picture: an SVG with one
 // rect per run of pixels of one colour, and PNGs at the hicolor theme's sizes
-// scaled by whole pixels, without blur.
-//   make_icons PICTURE.xpm OUTPUT_DIR ICON_NAME
+// scaled by whole pixels, without blur; and the same PNGs in one Windows icon.
+//   make_icons PICTURE.xpm OUTPUT_DIR ICON_NAME ICON.ico
 
+#include <QBuffer>
 #include <QColor>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QTextStream>
 
@@ -47,11 +50,36 @@ bool writeSvg(const QImage& picture, const QString& path) {
     return file.error() == QFileDevice::NoError;
 }
 
+// A Windows icon of PNG images (read by Windows since Vista), the largest last.
+bool writeIco(const QList<QImage>& icons, const QString& path) {
+    QByteArray directory, images;
+    QDataStream entries(&directory, QIODevice::WriteOnly);
+    entries.setByteOrder(QDataStream::LittleEndian);
+    const auto headerSize = quint32(6 + 16 * icons.size());
+    for (const QImage& icon : icons) {
+        QBuffer png;
+        if (!png.open(QIODevice::WriteOnly) || !icon.save(&png, "PNG")) return false;
+        // 0 stands for 256 in a byte.
+        entries << quint8(icon.width() % 256) << quint8(icon.height() % 256) << quint8(0)
+                << quint8(0) << quint16(1) << quint16(32) << quint32(png.data().size())
+                << quint32(headerSize + quint32(images.size()));
+        images += png.data();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint16(0) << quint16(1) << quint16(icons.size());
+    out.writeRawData(directory.constData(), int(directory.size()));
+    out.writeRawData(images.constData(), int(images.size()));
+    return out.status() == QDataStream::Ok && file.flush();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) {
-        std::fputs("usage: make_icons PICTURE.xpm OUTPUT_DIR ICON_NAME\n", stderr);
+    if (argc != 5) {
+        std::fputs("usage: make_icons PICTURE.xpm OUTPUT_DIR ICON_NAME ICON.ico\n", stderr);
         return 2;
     }
     const QImage picture =
@@ -71,6 +99,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     constexpr std::array sizes{16, 22, 24, 32, 48, 64, 128, 256};
+    QList<QImage> icons;
     for (const int size : sizes) {
         const QString dir = QStringLiteral("%1x%1/apps").arg(size);
         const QImage icon =
@@ -81,6 +110,11 @@ int main(int argc, char* argv[]) {
             std::fprintf(stderr, "make_icons: cannot write the %dx%d icon\n", size, size);
             return 1;
         }
+        icons.append(icon);
+    }
+    if (!writeIco(icons, QString::fromLocal8Bit(argv[4]))) {
+        std::fprintf(stderr, "make_icons: cannot write %s\n", argv[4]);
+        return 1;
     }
     return 0;
 }

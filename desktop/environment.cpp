@@ -9,5 +9,10 @@ DesktopEnvironment DesktopEnvironment::ofProcess() {
 }
 
 bool DesktopEnvironment::namesADisplay() const {
+#ifdef Q_OS_WIN
+    // Windows has one desktop, always there: the user's session.
+    return true;
+#else
     return !display.isEmpty() || !waylandDisplay.isEmpty() || !qpaPlatform.isEmpty();
+#endif
 }

@@ -13,6 +13,7 @@ struct DesktopEnvironment {
 
     static DesktopEnvironment ofProcess();
 
-    // Whether anything names a display to open the window on.
+    // Whether anything names a display to open the window on; on Windows the
+    // desktop is always there.
     bool namesADisplay() const;
 };

@@ -10,7 +10,8 @@
 // there the compositor draws the frame and honours a fixed size, while Qt's
 // own Wayland title bar always offers maximize and minimize. Wayland stays
 // the fallback should the X server not answer. A platform the user names is
-// kept.
+// kept. On Windows Qt's own choice stands: its windows platform, or the one
+// QT_QPA_PLATFORM names.
 QByteArray preferredPlatform(const DesktopEnvironment& environment);
 
 // Applies preferredPlatform() to this process; call before QApplication.

@@ -9,8 +9,13 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 #include <mutex>
-#include <unistd.h>
+#include <string>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -36,7 +41,13 @@ QList<Failure> failures;
 
 const QString withoutScreen =
     QStringLiteral("senza schermo avviarlo con: xvfb-run codifica-hamming");
+#ifdef Q_OS_WIN
+constexpr bool onWindows = true;
+const QString chooseAPlatform = QStringLiteral("reinstallare il programma");
+#else
+constexpr bool onWindows = false;
 const QString chooseAPlatform = QStringLiteral("scegliere xcb (X11) o wayland con QT_QPA_PLATFORM");
+#endif
 
 // The plugin loader names each platform it tries in its own category: a
 // warning for one it cannot find, a note for one found that did not start.
@@ -57,6 +68,22 @@ struct Diagnosis {
     bool display; // a display that is not there or does not answer
 };
 
+#ifdef Q_OS_WIN
+// On Windows the one platform travels beside the program, in its platforms
+// folder: a copy without it, or a broken one, is what keeps it from starting.
+Diagnosis diagnose(const Failure& failure) {
+    const QString& p = failure.platform;
+    if (p != QLatin1String("windows"))
+        return {QStringLiteral("Qt non ha la piattaforma grafica «%1» chiesta da QT_QPA_PLATFORM")
+                    .arg(p),
+                QStringLiteral("togliere la variabile d'ambiente QT_QPA_PLATFORM"), false};
+    if (failure.missing)
+        return {QStringLiteral("manca platforms\\qwindows.dll accanto al programma"),
+                QStringLiteral("copiare la cartella del programma intera, o reinstallarlo"), false};
+    return {QStringLiteral("platforms\\qwindows.dll accanto al programma non si avvia"),
+            chooseAPlatform, false};
+}
+#else
 Diagnosis diagnoseMissing(const QString& p) {
     if (isWayland(p))
         return {QStringLiteral("manca il modulo di Qt per Wayland"),
@@ -94,13 +121,24 @@ Diagnosis diagnose(const Failure& failure) {
     return {QStringLiteral("la piattaforma grafica «%1» non si avvia").arg(p), chooseAPlatform,
             false};
 }
+#endif
 
 [[noreturn]] void exitWith(const QString& problem, const QString& remedy) {
     const QByteArray line =
         QStringLiteral("codifica-hamming: %1; %2\n").arg(problem, remedy).toLocal8Bit();
     std::fwrite(line.constData(), 1, std::size_t(line.size()), stderr);
     std::fflush(stderr);
-    _exit(1);
+#ifdef Q_OS_WIN
+    // A program started from the Start menu has no console to read: the
+    // same words in a box of the system's own, as Qt cannot show one
+    // without its platform.
+    const auto sentence = [](QString text) { return text.replace(0, 1, text.at(0).toUpper()); };
+    const QString text =
+        sentence(problem) + QStringLiteral(".\n\n") + sentence(remedy) + QLatin1Char('.');
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()), L"Codifica Hamming",
+                MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+#endif
+    std::_Exit(1);
 }
 
 [[noreturn]] void failStartup() {
@@ -118,7 +156,7 @@ Diagnosis diagnose(const Failure& failure) {
         problems.append(QStringLiteral("nessuna piattaforma grafica di Qt si avvia"));
         remedies.append(chooseAPlatform);
     }
-    if (waylandMissing && !triedX11)
+    if (waylandMissing && !triedX11 && !onWindows)
         remedies.append(
             QStringLiteral("per X11 avviarlo con: QT_QPA_PLATFORM=xcb codifica-hamming"));
     if (display) remedies.append(withoutScreen);
@@ -141,11 +179,33 @@ void handleMessage(QtMsgType type, const QMessageLogContext& context, const QStr
     previousHandler(type, context, text);
 }
 
+#ifdef Q_OS_WIN
+// Whether Qt's windows platform is where the program's qt.conf has Qt look
+// for it: beside the program, in platforms.
+bool windowsPlatformBeside() {
+    std::wstring path(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+    path.resize(length);
+    path.erase(path.find_last_of(L'\\') + 1);
+    return GetFileAttributesW((path + L"platforms\\qwindows.dll").c_str()) !=
+           INVALID_FILE_ATTRIBUTES;
+}
+#endif
+
 } // namespace
 
 StartupFaultGuard::StartupFaultGuard(const DesktopEnvironment& desktop) {
     const std::lock_guard lock(guardMutex);
     environment = desktop;
+#ifdef Q_OS_WIN
+    // Measured: without its windows platform, Qt 6.4 shows a box of its own,
+    // in English, before its fatal message reaches the guard. The guard looks
+    // for the platform first.
+    if (desktop.qpaPlatform.isEmpty() && !windowsPlatformBeside()) {
+        failures.append({QStringLiteral("windows"), true});
+        failStartup();
+    }
+#endif
     guarding = true;
     previousHandler = qInstallMessageHandler(handleMessage);
 }

@@ -6,7 +6,8 @@
 // Guards the toolkit's start-up on the display. From construction until
 // release(), every message is held back; if no platform plugin starts, Qt
 // would abort with advice to reinstall: instead one line says what is wrong
-// and what to do, and the program exits with status 1. Construct it just
+// and what to do (on Windows, where no console shows it, in a message box
+// too), and the program exits with status 1. Construct it just
 // before QApplication and release it once that stands: the held messages
 // then appear as they came.
 class StartupFaultGuard {

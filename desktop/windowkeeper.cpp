@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowkeeper.h"
 
+#include <QtGui/qtguiglobal.h>
+#if QT_CONFIG(xcb)
 #include "frameextents.h"
+#endif
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -28,12 +31,17 @@ void WindowKeeper::showAtFullSize() {
         resize();
     });
     followScreen(handle->screen());
+    // Windows maximizes a window without a maximize box too (Qt lends it one
+    // for the moment), and keeps the size it then has, as X11 does.
+    windows_ = QGuiApplication::platformName() == QLatin1String("windows");
     if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         window_.showMaximized();
         return;
     }
+#if QT_CONFIG(xcb)
     frame_ = new FrameExtents(*handle);
     connect(frame_, &FrameExtents::changed, this, &WindowKeeper::place);
+#endif
     // Mapped at a fixed size, so that the window manager frames it as it
     // will stay (openbox gives a window that can be resized a handle, and
     // keeps it); smaller than the work area, at its corner: a window as
@@ -53,8 +61,10 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
         managed_ = true;
         // A window manager that tells nothing of its frame (weston's) is the
         // only one that can make the window cover the screen.
+#if QT_CONFIG(xcb)
         if (frame_ && !frame_->announced())
             window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
+#endif
         place();
         passing_ = false;
         emit placed();
@@ -66,9 +76,8 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
 // no other is offered the user. A compositor may restore a window larger
 // than the screen.
 void WindowKeeper::resized() {
-    if (!frame_) {
-        place();
-    } else if (window_.isMaximized()) {
+    if (!frame_) place();
+    if ((frame_ || windows_) && window_.isMaximized()) {
         window_.setMinimumSize(window_.size());
         window_.setMaximumSize(window_.size());
     }
@@ -91,7 +100,7 @@ void WindowKeeper::followScreen(QScreen* screen) {
 // A new state or a new work area: a maximized window is left to the window
 // manager to size again.
 void WindowKeeper::resize() {
-    if (window_.isMaximized() && frame_) {
+    if (window_.isMaximized() && (frame_ || windows_)) {
         window_.setMinimumSize(QSize());
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
@@ -104,9 +113,12 @@ void WindowKeeper::place() {
     if (!frame_) {
         window_.resize(window_.size().boundedTo(
             area.marginsRemoved(window_.windowHandle()->frameMargins()).size()));
-    } else if (const std::optional<QMargins> frame = frame_->margins()) {
+    }
+#if QT_CONFIG(xcb)
+    else if (const std::optional<QMargins> frame = frame_->margins()) {
         fill(area, *frame);
     }
+#endif
 }
 
 // The window fills the work area as a maximized one would.

@@ -12,9 +12,9 @@ class QWidget;
 // Shows a top-level window as large as its screen lets it be, at a size the
 // user cannot change. On X11 the window fills the work area of its screen,
 // frame included; on Wayland, where the compositor sizes its windows, it is
-// shown maximized. It follows the window manager and the screen as they
-// change, and never fights them: a window the user moves or rolls up stays
-// where the user put it.
+// shown maximized, and on Windows too, at the size it is given. It follows
+// the window manager and the screen as they change, and never fights them: a
+// window the user moves or rolls up stays where the user put it.
 class WindowKeeper final : public QObject {
     Q_OBJECT
   public:
@@ -52,4 +52,5 @@ class WindowKeeper final : public QObject {
     bool managed_ = false;   // placed and shown by the window manager
     bool passing_ = false;   // at its size of passage, on X11
     bool answering_ = false; // the window manager changed the state, its place may follow
+    bool windows_ = false;   // on Windows
 };

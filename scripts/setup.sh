@@ -31,6 +31,16 @@ test_packages=(
 )
 # The whole list of desktops beyond the suite's light set.
 desktop_packages=(mutter kwin-x11 kwin-style-breeze kwin-wayland)
+# The Windows build: the cross compiler (posix threads), Ninja and the tools
+# that fetch and unpack Debian's qt6-base source for Qt, NSIS for the
+# installer, and wine with what the tests under it read: the X server's
+# pixels (xwd), the window manager that draws what a window's styles allow
+# (icewm), the zip's unpacking.
+windows_packages=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 ninja-build
+    dpkg-dev xz-utils nsis wine wine64 unzip
+    xvfb xauth x11-apps x11-utils xdotool icewm python3 fonts-noto-core
+)
 # The fuzz targets: clang with libFuzzer.
 fuzz_packages=(clang libclang-rt-14-dev)
 # Release builds of the benchmarks need nothing more.
@@ -83,6 +93,38 @@ run_suite() {
 # check_format: every C++ source as .clang-format has it.
 check_format() {
     (cd "$root" && git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format --dry-run --Werror)
+}
+
+# windows_qt: Qt for Windows, built once into the cache or found there; its
+# prefix in HAMMING_QT_WINDOWS.
+windows_qt() {
+    HAMMING_QT_WINDOWS=$("$root/scripts/build-qt-windows.sh")
+    export HAMMING_QT_WINDOWS
+}
+
+# wine_prefix: the wine prefix the Windows build runs its programs in, made
+# once (WINEPREFIX, default ~/.cache/codifica-hamming/wine).
+wine_prefix() {
+    export WINEPREFIX=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/codifica-hamming/wine}
+    export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
+    [ -f "$WINEPREFIX/system.reg" ] && return 0
+    echo "Making the wine prefix $WINEPREFIX"
+    mkdir -p "$WINEPREFIX"
+    xvfb-run -a wine wineboot -i >/dev/null 2>&1
+    wineserver -w
+}
+
+# run_windows_suite PRESET: the tables under wine side by side on one Xvfb,
+# then the program, the zip and the installer, each on servers of its own.
+# Wine's server is started first and kept for the tables: the first of many
+# programs starting at once on a new one waited, measured, for half a minute
+# on exit.
+run_windows_suite() {
+    (cd "$root" && xvfb-run -a bash -c 'wineserver -p && wine cmd /c exit &&
+        ctest --preset "$1" -L unit --parallel "$(nproc)"; status=$?; wineserver -k; exit $status' \
+        _ "$1")
+    wineserver -w
+    (cd "$root" && ctest --preset "$1" -L windows --parallel "$(nproc)")
 }
 
 # run_fuzzers BUILD_DIR: each fuzz target for FUZZ_SECONDS, from the committed

@@ -12,11 +12,19 @@ class TestPlatformChoice : public QObject {
     void prefers();
     void setsTheEnvironment_data();
     void setsTheEnvironment();
+    void namesADisplay_data();
+    void namesADisplay();
 };
 
 namespace {
 
+// On Windows Qt's own windows platform stands, whatever names a display (as
+// wine's environment does).
+#ifdef Q_OS_WIN
+const QByteArray x11First;
+#else
 const QByteArray x11First = QByteArrayLiteral("xcb;wayland");
+#endif
 
 void addColumns() {
     QTest::addColumn<QByteArray>("qpaPlatform");
@@ -84,6 +92,34 @@ void TestPlatformChoice::setsTheEnvironment() {
         qputenv(name, value);
     choosePlatform(DesktopEnvironment::ofProcess());
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), expected.isEmpty() ? qpaPlatform : expected);
+}
+
+void TestPlatformChoice::namesADisplay_data() {
+    QTest::addColumn<QByteArray>("qpaPlatform");
+    QTest::addColumn<QByteArray>("waylandDisplay");
+    QTest::addColumn<QByteArray>("display");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("X server") << QByteArray() << QByteArray() << QByteArrayLiteral(":0") << true;
+    QTest::newRow("Wayland socket")
+        << QByteArray() << QByteArrayLiteral("wayland-0") << QByteArray() << true;
+    QTest::newRow("platform named")
+        << QByteArrayLiteral("offscreen") << QByteArray() << QByteArray() << true;
+#ifdef Q_OS_WIN
+    // The Windows desktop needs no name.
+    QTest::newRow("nothing named") << QByteArray() << QByteArray() << QByteArray() << true;
+#else
+    QTest::newRow("nothing named") << QByteArray() << QByteArray() << QByteArray() << false;
+#endif
+}
+
+// Whether the program starts at all, or says in one line that it needs a desktop.
+void TestPlatformChoice::namesADisplay() {
+    QFETCH(QByteArray, qpaPlatform);
+    QFETCH(QByteArray, waylandDisplay);
+    QFETCH(QByteArray, display);
+    QFETCH(bool, expected);
+    QCOMPARE(DesktopEnvironment({qpaPlatform, waylandDisplay, display, {}}).namesADisplay(),
+             expected);
 }
 
 QTEST_APPLESS_MAIN(TestPlatformChoice)
