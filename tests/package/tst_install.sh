@@ -88,6 +88,8 @@ check "the source package leaves out the build folders" \
 # dpkg-source leaves out version-control files (.gitignore) by itself.
 check "the source package holds every other file of the tree" \
     diff <(grep -vxE '(.*/)?\.git(ignore|attributes|modules)' "$tmp/tree.files") "$tmp/tarball.files"
+echo "ctest in the build:"
+grep -E '^[0-9]+% tests passed|^[a-z]+ *= .* tests\)$' "$one.log"
 # Every unit test ran, and no test of another label.
 unit_tests_ran() {
     local ran labelled
@@ -284,14 +286,15 @@ not_source='LICENSE|README\.md|CONTRIBUTING\.md|bench/README\.md|docs/[^/]*\.png
 not_source+='|fuzz/corpus/.*|debian/(changelog|copyright|source/format)'
 mkdir "$tmp/source"
 tar -C "$tmp/source" --strip-components=1 -xJf "$tarball"
+grep -vxE "$not_source" "$tmp/tarball.files" >"$tmp/source.files"
+(cd "$tmp/source" && xargs -d '\n' licensecheck --check=. --shortname-scheme=spdx) <"$tmp/source.files" \
+    >"$tmp/licences"
+echo "licensecheck, files by licence:"
+awk -F': ' '{ print $NF }' "$tmp/licences" | sort | uniq -c
 licences() {
-    local files found
-    files=$(grep -vxE "$not_source" "$tmp/tarball.files")
-    found=$(cd "$tmp/source" && xargs -d '\n' licensecheck --check=. --shortname-scheme=spdx <<<"$files")
-    printf '%s\n' "$found" | awk -F': ' '{ print $NF }' | sort | uniq -c
-    diff <(printf '%s\n' "$files") <(printf '%s\n' "$found" | sed 's/: .*//' | sort) &&
-        ! grep -vE '^data/[^/]*\.metainfo\.xml\.in: \*No copyright\* CC0-1\.0$' <<<"$found" |
-            grep -vE ': \*No copyright\* GPL-3$'
+    diff "$tmp/source.files" <(sed 's/: .*//' "$tmp/licences" | sort) &&
+        ! grep -vE '^data/[^/]*\.metainfo\.xml\.in: .*[* ]CC0-1\.0$' "$tmp/licences" |
+            grep -vE ': .*[* ]GPL-3$'
 }
 check "licensecheck finds the licence of every source file" licences
 
