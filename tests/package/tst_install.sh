@@ -84,7 +84,7 @@ check "the source format is 3.0 (native)" grep -qx 'Format: 3.0 (native)' "$dsc"
 check "the upload holds the source and the binary" grep -qx "Architecture: source $arch" "$changes"
 tar -tJf "$tarball" | grep -v '/$' | sed 's|^[^/]*/||' | sort >"$tmp/tarball.files"
 check "the source package leaves out the build folders" \
-    bash -c "! grep -E '^build(-[^/]*)?/' '$tmp/tarball.files'"
+    bash -c "test -s '$tmp/tarball.files' && ! grep -E '^build(-[^/]*)?/' '$tmp/tarball.files'"
 # dpkg-source leaves out version-control files (.gitignore) by itself.
 check "the source package holds every other file of the tree" \
     diff <(grep -vxE '(.*/)?\.git(ignore|attributes|modules)' "$tmp/tree.files") "$tmp/tarball.files"
@@ -108,16 +108,17 @@ mkdir -p "${two%/*}"
 dpkg-source -x "$dsc" "$two" >"$tmp/unpack.log" 2>&1 &&
     find "$two" -exec touch {} + &&
     build "$two" nocheck -b
-check "the source package builds in another directory, without its tests" built $? "$two.log"
+status_two=$?
+check "the source package builds in another directory, without its tests" built "$status_two" "$two.log"
 check "nocheck neither builds nor runs the tests" \
-    bash -c "! grep -E 'Built target tst_|tests passed' '$two.log'"
+    bash -c "[ $status_two -eq 0 ] && ! grep -E 'Built target tst_|tests passed' '$two.log'"
 
 deb="$tmp/one/codifica-hamming_${version}_$arch.deb"
 check "the program's package is built" test -f "$deb"
 check "its -dbgsym package is built" test -f "$tmp/one/codifica-hamming-dbgsym_${version}_$arch.deb"
 debs_one=$(cd "$tmp/one" && ls ./*.deb)
 debs_two=$(cd "${two%/*}" && ls ./*.deb)
-check "both builds make the same packages" test "$debs_one" = "$debs_two"
+check "both builds make the same packages" test -n "$debs_one" -a "$debs_one" = "$debs_two"
 for name in $debs_one; do
     check "${name#./} is byte-identical from both builds" cmp "$tmp/one/$name" "${two%/*}/$name"
 done
@@ -161,6 +162,7 @@ check "hardening: Stack clash protection" grep -qxE \
 # The IBT and SHSTK marks are the common part of every linked object's: on
 # a system whose C start files lack them, no program can carry them.
 cet() {
+    test -f "$program" || return 1
     grep -qx ' Control flow integrity: yes' <<<"$hardening" && return 0
     local start notes
     start=$(gcc -print-file-name=Scrt1.o)
@@ -168,8 +170,8 @@ cet() {
     ! grep -q 'x86 feature: IBT, SHSTK' <<<"$notes" || { echo "$start has the marks"; return 1; }
 }
 check "hardening: Control flow integrity" cet
-check "no RUNPATH or RPATH" bash -c "! readelf -d '$program' | grep -E '\((RUNPATH|RPATH)\)'"
-check "no .comment section" bash -c "! readelf -S '$program' | grep -F '.comment'"
+check "no RUNPATH or RPATH" bash -c "readelf -d '$program' >'$tmp/dynamic' && ! grep -E '\((RUNPATH|RPATH)\)' '$tmp/dynamic'"
+check "no .comment section" bash -c "readelf -S '$program' >'$tmp/sections' && ! grep -F '.comment' '$tmp/sections'"
 
 # The files.
 desktop="$root/usr/share/applications/$id.desktop"
@@ -181,7 +183,7 @@ appstream=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)
 printf '%s\n' "$appstream"
 # The one note allowed: reverse-DNS ids with upper-case letters are common.
 check "metainfo validates, pedantic" \
-    bash -c "! grep -E '^[EWIP]:' <<<\"\$1\" | grep -v '^P: $id:[0-9]*: cid-contains-uppercase-letter'" _ "$appstream"
+    bash -c "test -f '$metainfo' && ! grep -E '^[EWIP]:' <<<\"\$1\" | grep -v '^P: $id:[0-9]*: cid-contains-uppercase-letter'" _ "$appstream"
 check "metainfo release is the version" has "$metainfo" "<release version=\"$version\""
 check "metainfo launchable" has "$metainfo" "<launchable type=\"desktop-id\">$id.desktop</launchable>"
 check "metainfo stock icon" has "$metainfo" "<icon type=\"stock\">$id</icon>"
