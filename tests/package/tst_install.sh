@@ -63,7 +63,8 @@ version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
 
 # The first build: source and binary, with the tests, from a copy of the tree
-# as the scripts leave it, with a build folder of each kind.
+# as the scripts leave it: a build folder of each kind, and the byte code of
+# the Python harnesses that the suite imports.
 one="$tmp/one/codifica-hamming"
 copy_tree "$one"
 (cd "$one" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$tmp/tree.files"
@@ -72,6 +73,8 @@ for folder in build build-app build-sanitize build-fuzz build-bench build-mine; 
     echo "CMAKE_HOME_DIRECTORY:INTERNAL=$one" >"$one/$folder/CMakeCache.txt"
     cp /bin/true "$one/$folder/app/codifica-hamming"
 done
+mkdir "$one/tests/harness/__pycache__"
+cp /bin/true "$one/tests/harness/__pycache__/accessibility.cpython-311.pyc"
 build "$one" ""
 check "source and binary build from the tree with its build folders" built $? "$one.log"
 
@@ -83,8 +86,8 @@ check "the version is the project's, with no Debian revision" grep -q \
 check "the source format is 3.0 (native)" grep -qx 'Format: 3.0 (native)' "$dsc"
 check "the upload holds the source and the binary" grep -qx "Architecture: source $arch" "$changes"
 tar -tJf "$tarball" | grep -v '/$' | sed 's|^[^/]*/||' | sort >"$tmp/tarball.files"
-check "the source package leaves out the build folders" \
-    bash -c "test -s '$tmp/tarball.files' && ! grep -E '^build(-[^/]*)?/' '$tmp/tarball.files'"
+check "the source package leaves out the build folders and the byte code" \
+    bash -c "test -s '$tmp/tarball.files' && ! grep -E '^build(-[^/]*)?/|/__pycache__/' '$tmp/tarball.files'"
 # dpkg-source leaves out version-control files (.gitignore) by itself.
 check "the source package holds every other file of the tree" \
     diff <(grep -vxE '(.*/)?\.git(ignore|attributes|modules)' "$tmp/tree.files") "$tmp/tarball.files"
@@ -308,21 +311,35 @@ check "lintian reports nothing" test ! -s "$tmp/lintian"
 
 # The autopkgtest, run by autopkgtest on the built package in a throwaway
 # copy of this system: an overlay over / whose writes (the package installed,
-# the test's files) stay in memory, in mount, PID and network namespaces of
-# its own that end with it, so this system is left as it was and the test's
-# X server meets no other.
+# the test's files) stay in memory, with a /dev of its own, in mount, PID and
+# network namespaces of its own that end with it, so this system is left as
+# it was and the test's X server meets no other. Nothing mounted there may
+# show outside: in a chroot, where / is no mount point and cannot be made
+# private, that holds only if no mount is shared.
 throwaway_root() { # work directory, autopkgtest arguments...
-    local root="$1/root" layer="$1/layer"
+    local root="$1/root" layer="$1/layer" node name major minor
     shift
+    if ! mount --make-rprivate / 2>/dev/null && grep -q ' shared:' /proc/self/mountinfo; then
+        echo "this chroot's mounts are shared: the throwaway root would show outside it"
+        return 1
+    fi
     mkdir -p "$root" "$layer" &&
         mount -t tmpfs tmpfs "$layer" && mkdir "$layer/upper" "$layer/work" &&
         mount -t overlay overlay -o "lowerdir=/,upperdir=$layer/upper,workdir=$layer/work" "$root" &&
-        mount -t proc proc "$root/proc" && mount --rbind /dev "$root/dev" &&
-        mount -t tmpfs tmpfs "$root/tmp" && mount -t tmpfs tmpfs "$root/run" &&
-        autopkgtest "$@" -- chroot "$root"
+        mount -t proc proc "$root/proc" && mount -t tmpfs tmpfs "$root/tmp" &&
+        mount -t tmpfs tmpfs "$root/run" && mount -t tmpfs -o mode=755 tmpfs "$root/dev" || return 1
+    for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
+        IFS=: read -r name major minor <<<"$node"
+        mknod -m 666 "$root/dev/$name" c "$major" "$minor" || return 1
+    done
+    mkdir "$root/dev/pts" "$root/dev/shm" &&
+        mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" &&
+        ln -s pts/ptmx "$root/dev/ptmx" && ln -s /proc/self/fd "$root/dev/fd" &&
+        mount -t tmpfs tmpfs "$root/dev/shm" || return 1
+    autopkgtest "$@" -- chroot "$root"
 }
 if [ "$(id -u)" -eq 0 ]; then
-    unshare --mount --propagation private --pid --fork --net \
+    unshare --mount --propagation unchanged --pid --fork --net \
         bash -c "$(declare -f throwaway_root); throwaway_root \"\$@\"" _ "$tmp/testbed" \
         --output-dir "$tmp/autopkgtest" "$deb" "$dsc" >"$tmp/autopkgtest.out" 2>&1
     autopkgtest_status=$?
