@@ -6,25 +6,26 @@ set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
-# What building and running the program needs: the Qt libraries only
-# recommend the platform plugins, without which no window opens, and the
-# toolkit's own Italian texts.
+# What building and running the program needs (libqt6gui6, which
+# qt6-base-dev brings, holds the X11 platform plugin), and the toolkit's own
+# Italian texts, which the Qt libraries only recommend.
 packages=(
     g++ make cmake pkgconf
-    qt6-base-dev libgl-dev libxcb1-dev
-    qt6-qpa-plugins qt6-translations-l10n
+    qt6-base-dev libxcb1-dev
+    qt6-translations-l10n
     fonts-dejavu-core
 )
 # What the tests and the benchmarks need beyond that: a real X server with a
 # window manager, the accessibility bus and its Python client, Google
-# Benchmark, what builds the Debian package and the tools that check it, and
-# a font whose lines are taller than DejaVu's (Noto Sans) for the headings.
+# Benchmark, what builds the Debian package and the tools that check it and
+# run its autopkgtest, and a font whose lines are taller than DejaVu's (Noto
+# Sans) for the headings.
 test_packages=(
     xvfb xauth openbox x11-utils
     at-spi2-core python3-pyatspi
     libbenchmark-dev
     build-essential debhelper dpkg-dev devscripts
-    desktop-file-utils appstream file lintian man-db
+    desktop-file-utils appstream file lintian man-db licensecheck autopkgtest locales
     fonts-noto-core
     weston xwayland qt6-wayland
     xfwm4 xfce4-panel metacity fluxbox icewm xdotool wmctrl dbus-daemon dbus-bin x11-xserver-utils

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package as a maintainer does, with dpkg-buildpackage on a
-# copy of the source tree, twice, in two different directories, and checks
-# what a sponsor checks: both builds give the same bytes; the program is
-# hardened and carries no RUNPATH; the package holds its files, speaks
-# English first and declares its dependencies as policy wants; and lintian
-# reports nothing that is not explained here.
+# Builds the Debian package as a maintainer does and checks what a sponsor
+# checks:
+# - dpkg-buildpackage -us -uc builds source and binary from a copy of the
+#   tree that holds the build folders the project's scripts leave, and runs
+#   the unit tests; the source package is the tree, less those folders;
+# - that source package, unpacked in another directory with newer files,
+#   builds the same bytes again (without its tests);
+# - the program is hardened and carries no RUNPATH; the package holds its
+#   files, speaks English first, shows its manual pages in every locale and
+#   declares its dependencies as policy wants; licensecheck finds the
+#   licence of every source file;
+# - lintian reports nothing, and the autopkgtest passes on the built package
+#   in a throwaway copy of this system (which needs root).
 #   tst_install.sh SOURCE_DIR APP_ID
 set -uo pipefail
 src=$(cd "$1" && pwd)
@@ -43,45 +50,80 @@ copy_tree() { # destination, tar options...
         tar -C "$src" --null --ignore-failed-read -T - -cf - | tar -C "$to" -xf - "$@"
 }
 # SOURCE_DATE_EPOCH comes from debian/changelog, as dpkg-buildpackage sets it.
-build() { # source directory
-    (cd "$1" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="parallel=$(nproc) nocheck" \
-        dpkg-buildpackage -us -uc -b) >"$1.log" 2>&1
+build() { # source directory, build options, dpkg-buildpackage arguments...
+    local dir="$1" options="$2"
+    shift 2
+    (cd "$dir" && env -u SOURCE_DATE_EPOCH DEB_BUILD_OPTIONS="parallel=$(nproc) $options" \
+        dpkg-buildpackage -us -uc "$@") >"$dir.log" 2>&1
 }
 built() { # status, log
     [ "$1" -eq 0 ] || { tail -n 40 "$2"; return 1; }
 }
-# The second copy's files are as new as the copy, the first's keep the
-# tree's times: neither may show in the packages.
-one="$tmp/one/codifica-hamming"
-two="$tmp/second-tree/deeper/codifica-hamming-1.0.0"
-copy_tree "$one"
-copy_tree "$two" --touch
-build "$one" &
-build_one=$!
-build "$two" &
-build_two=$!
-wait "$build_one"
-status_one=$?
-wait "$build_two"
-status_two=$?
-check "package builds in the first directory" built "$status_one" "$one.log"
-check "package builds in the second directory" built "$status_two" "$two.log"
-
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
-upstream=${version%-*}
 arch=$(dpkg --print-architecture)
-deb="$tmp/one/codifica-hamming_${version}_${arch}.deb"
-changes="$tmp/one/codifica-hamming_${version}_${arch}.changes"
-check "the version has a Debian revision" test "$upstream" != "$version"
-check "the upstream version is the project's" grep -q "^project(CodificaHamming VERSION $upstream " \
-    "$src/CMakeLists.txt"
+
+# The first build: source and binary, with the tests, from a copy of the tree
+# as the scripts leave it: a build folder of each kind, and the byte code of
+# the Python harnesses that the suite imports.
+one="$tmp/one/codifica-hamming"
+copy_tree "$one"
+(cd "$one" && find . -type f -o -type l) | sed 's|^\./||' | sort >"$tmp/tree.files"
+for folder in build build-app build-sanitize build-fuzz build-bench build-mine; do
+    mkdir -p "$one/$folder/app"
+    echo "CMAKE_HOME_DIRECTORY:INTERNAL=$one" >"$one/$folder/CMakeCache.txt"
+    cp /bin/true "$one/$folder/app/codifica-hamming"
+done
+mkdir "$one/tests/harness/__pycache__"
+cp /bin/true "$one/tests/harness/__pycache__/accessibility.cpython-311.pyc"
+build "$one" ""
+check "source and binary build from the tree with its build folders" built $? "$one.log"
+
+dsc="$tmp/one/codifica-hamming_$version.dsc"
+tarball="$tmp/one/codifica-hamming_$version.tar.xz"
+changes="$tmp/one/codifica-hamming_${version}_$arch.changes"
+check "the version is the project's, with no Debian revision" grep -q \
+    "^project(CodificaHamming VERSION $version " "$src/CMakeLists.txt"
+check "the source format is 3.0 (native)" grep -qx 'Format: 3.0 (native)' "$dsc"
+check "the upload holds the source and the binary" grep -qx "Architecture: source $arch" "$changes"
+tar -tJf "$tarball" | grep -v '/$' | sed 's|^[^/]*/||' | sort >"$tmp/tarball.files"
+check "the source package leaves out the build folders and the byte code" \
+    bash -c "test -s '$tmp/tarball.files' && ! grep -E '^build(-[^/]*)?/|/__pycache__/' '$tmp/tarball.files'"
+# dpkg-source leaves out version-control files (.gitignore) by itself.
+check "the source package holds every other file of the tree" \
+    diff <(grep -vxE '(.*/)?\.git(ignore|attributes|modules)' "$tmp/tree.files") "$tmp/tarball.files"
+echo "ctest in the build:"
+grep -E '^[0-9]+% tests passed|^[a-z]+ *= .* tests\)$' "$one.log"
+# Every unit test ran, and no test of another label.
+unit_tests_ran() {
+    local ran labelled
+    ran=$(sed -n 's/^100% tests passed, 0 tests failed out of \([0-9]*\)$/\1/p' "$one.log")
+    labelled=$(sed -n 's/^unit *= .*(\([0-9]*\) tests)$/\1/p' "$one.log")
+    echo "ran: ${ran:-none}, labelled unit: ${labelled:-none}"
+    [ -n "$ran" ] && [ "$ran" = "$labelled" ] && [ "$ran" -gt 0 ] &&
+        ! grep -E '^(screen|wayland|package|bench) *= ' "$one.log"
+}
+check "the build runs the unit tests" unit_tests_ran
+
+# The second: the source package alone, unpacked deeper in another directory,
+# with files as new as now, and without the tests (nocheck).
+two="$tmp/second-tree/deeper/codifica-hamming-$version"
+mkdir -p "${two%/*}"
+dpkg-source -x "$dsc" "$two" >"$tmp/unpack.log" 2>&1 &&
+    find "$two" -exec touch {} + &&
+    build "$two" nocheck -b
+status_two=$?
+check "the source package builds in another directory, without its tests" built "$status_two" "$two.log"
+check "nocheck neither builds nor runs the tests" \
+    bash -c "[ $status_two -eq 0 ] && ! grep -E 'Built target tst_|tests passed' '$two.log'"
+
+deb="$tmp/one/codifica-hamming_${version}_$arch.deb"
 check "the program's package is built" test -f "$deb"
-check "its -dbgsym package is built" test -f "$tmp/one/codifica-hamming-dbgsym_${version}_${arch}.deb"
+check "its -dbgsym package is built" test -f "$tmp/one/codifica-hamming-dbgsym_${version}_$arch.deb"
 debs_one=$(cd "$tmp/one" && ls ./*.deb)
 debs_two=$(cd "${two%/*}" && ls ./*.deb)
-check "both builds make the same packages" test "$debs_one" = "$debs_two"
+check "both builds make the same packages" test -n "$debs_one" -a "$debs_one" = "$debs_two"
 for name in $debs_one; do
-    check "${name#./} is byte-identical from both directories" cmp "$tmp/one/$name" "${two%/*}/$name"
+    check "${name#./} is byte-identical from both builds" cmp "$tmp/one/$name" "${two%/*}/$name"
 done
 
 root="$tmp/root"
@@ -123,6 +165,7 @@ check "hardening: Stack clash protection" grep -qxE \
 # The IBT and SHSTK marks are the common part of every linked object's: on
 # a system whose C start files lack them, no program can carry them.
 cet() {
+    test -f "$program" || return 1
     grep -qx ' Control flow integrity: yes' <<<"$hardening" && return 0
     local start notes
     start=$(gcc -print-file-name=Scrt1.o)
@@ -130,8 +173,8 @@ cet() {
     ! grep -q 'x86 feature: IBT, SHSTK' <<<"$notes" || { echo "$start has the marks"; return 1; }
 }
 check "hardening: Control flow integrity" cet
-check "no RUNPATH or RPATH" bash -c "! readelf -d '$program' | grep -E '\((RUNPATH|RPATH)\)'"
-check "no .comment section" bash -c "! readelf -S '$program' | grep -F '.comment'"
+check "no RUNPATH or RPATH" bash -c "readelf -d '$program' >'$tmp/dynamic' && ! grep -E '\((RUNPATH|RPATH)\)' '$tmp/dynamic'"
+check "no .comment section" bash -c "readelf -S '$program' >'$tmp/sections' && ! grep -F '.comment' '$tmp/sections'"
 
 # The files.
 desktop="$root/usr/share/applications/$id.desktop"
@@ -143,8 +186,8 @@ appstream=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1)
 printf '%s\n' "$appstream"
 # The one note allowed: reverse-DNS ids with upper-case letters are common.
 check "metainfo validates, pedantic" \
-    bash -c "! grep -E '^[EWIP]:' <<<\"\$1\" | grep -v '^P: $id:[0-9]*: cid-contains-uppercase-letter'" _ "$appstream"
-check "metainfo release is the upstream version" has "$metainfo" "<release version=\"$upstream\""
+    bash -c "test -f '$metainfo' && ! grep -E '^[EWIP]:' <<<\"\$1\" | grep -v '^P: $id:[0-9]*: cid-contains-uppercase-letter'" _ "$appstream"
+check "metainfo release is the version" has "$metainfo" "<release version=\"$version\""
 check "metainfo launchable" has "$metainfo" "<launchable type=\"desktop-id\">$id.desktop</launchable>"
 check "metainfo stock icon" has "$metainfo" "<icon type=\"stock\">$id</icon>"
 dpkg-deb -f "$deb" Description >"$tmp/description"
@@ -166,6 +209,23 @@ for page in "$man/man1/codifica-hamming.1.gz" "$man/it/man1/codifica-hamming.1.g
         check "${page#"$man"/} names $text" bash -c "zcat '$page' | grep -qF -- '$text'"
     done
 done
+# Each page in the locales of its readers, with the example digit "٣": as
+# itself where the charset has it, as its code point in ASCII (the C locale),
+# and nothing for man to warn about.
+mkdir -p "$tmp/locales"
+localedef -i it_IT -f UTF-8 "$tmp/locales/it_IT.UTF-8" 2>"$tmp/localedef.log"
+renders() { # page, locale, text the page shows
+    local shown
+    shown=$(LOCPATH="$tmp/locales" LC_ALL="$2" MANWIDTH=80 man --warnings -l "$1" 2>"$tmp/man.err") &&
+        [ ! -s "$tmp/man.err" ] && grep -qF -- "$3" <<<"$shown" ||
+        { cat "$tmp/localedef.log" "$tmp/man.err"; return 1; }
+}
+for page in "$man/man1/codifica-hamming.1.gz" "$man/it/man1/codifica-hamming.1.gz"; do
+    check "${page#"$man"/} in the C locale shows the digit's code point" renders "$page" C 'U+0663'
+    for locale in C.UTF-8 it_IT.UTF-8; do
+        check "${page#"$man"/} in $locale shows the digit" renders "$page" "$locale" '٣'
+    done
+done
 icons="$root/usr/share/icons/hicolor"
 check "scalable icon" has "$icons/scalable/apps/$id.svg" '<svg'
 for size in 16 22 24 32 48 64 128 256; do
@@ -183,16 +243,15 @@ for picture in $(git -C "$src" ls-files assets); do
         '/^Files:/ && index(\$0, f) && /\nComment:/' '$doc/copyright' | grep -q ."
 done
 check "copyright explains the icons" grep -qF 'data/make_icons.cpp' "$doc/copyright"
-check "Debian changelog names this version" \
-    bash -c "zcat '$doc/changelog.Debian.gz' | head -n1 | grep -qF 'codifica-hamming ($version)'"
-check "upstream changelog names this release" \
-    bash -c "zcat '$doc/changelog.gz' | head -n1 | grep -qF 'Codifica Hamming $upstream'"
+# A native package has one changelog, debian/changelog.
+check "changelog names this version" \
+    bash -c "zcat '$doc/changelog.gz' | head -n1 | grep -qF 'codifica-hamming ($version)'"
 
 # The dependencies: what the program cannot start without, and what it is
 # better with.
 field "$deb" Depends >"$tmp/depends"
 field "$deb" Recommends >"$tmp/recommends"
-for dependency in libqt6widgets6 qt6-qpa-plugins fonts-dejavu-core; do
+for dependency in libqt6widgets6 fonts-dejavu-core; do
     check "package depends on $dependency" grep -qE "^$dependency( |$)" "$tmp/depends"
 done
 check "package does not depend on libqt6svg6" bash -c "! grep -qE '^libqt6svg6( |$)' '$tmp/depends'"
@@ -200,25 +259,105 @@ for recommended in qt6-translations-l10n qt6-wayland; do
     check "package recommends $recommended" grep -qx "$recommended" "$tmp/recommends"
     check "package does not depend on $recommended" bash -c "! grep -qE '^$recommended( |$)' '$tmp/depends'"
 done
-# What run.sh installs is enough to build the package, with debhelper.
-build_depends() {
+# Its VNC and TUIO plugins are nothing the program uses: libqt6gui6 holds the
+# X11 plugin.
+check "package does not depend on qt6-qpa-plugins" bash -c "! grep -qE '^qt6-qpa-plugins( |$)' '$tmp/depends'"
+# What run.sh installs is enough to build the package, with debhelper; what
+# only the tests need (<!nocheck>) is among test.sh's packages.
+build_depends() { # profile restriction: none, or <!nocheck>
     local wanted have
-    wanted=$(sed -n '/^Build-Depends:/,/^[^ ]/p' "$src/debian/control" | sed 's/^Build-Depends://' |
-        grep -v '^[A-Z]' | tr ',' '\n' | sed 's/^ *//; s/[ (].*//' | grep .)
-    have=$(bash -c 'source "$1/scripts/setup.sh"; printf "%s\n" "${packages[@]}" debhelper-compat' _ "$src")
+    wanted=$(sed -n '/^Build-Depends:/,/^[^ #]/p' "$src/debian/control" | sed 's/^Build-Depends://' |
+        grep -v '^[A-Z#]' | tr ',' '\n' | sed 's/^ *//; s/ *$//' | grep .)
+    if [ -z "${1:-}" ]; then
+        wanted=$(grep -v '<' <<<"$wanted" | sed 's/[ (].*//')
+        have=$(bash -c 'source "$1/scripts/setup.sh"; printf "%s\n" "${packages[@]}" debhelper-compat' _ "$src")
+    else
+        wanted=$(grep -F "$1" <<<"$wanted" | sed 's/[ (].*//')
+        have=$(bash -c 'source "$1/scripts/setup.sh"; printf "%s\n" "${packages[@]}" "${test_packages[@]}"' _ "$src")
+    fi
+    echo "$wanted"
     [ -n "$wanted" ] && ! grep -vxF -f <(printf '%s\n' "$have") <<<"$wanted"
 }
 check "Build-Depends are run.sh's packages and debhelper" build_depends
+check "Build-Depends of the tests alone are test.sh's packages" build_depends '<!nocheck>'
 
-# lintian on the package and the upload. Tags that stay, and why:
-# - initial-upload-closes-no-bugs: there is no ITP bug to close; upstream
-#   builds and publishes this package, not Debian's archive.
-allowed='initial-upload-closes-no-bugs'
-lintian --pedantic -I -E "$deb" "$changes" 2>&1 | grep -v 'running with root privileges' >"$tmp/lintian"
+# licensecheck finds the licence of every source file of the source package:
+# the one debian/copyright gives it (GPL-3.0-or-later, which licensecheck 3.3
+# names GPL-3 when it reads the SPDX line; CC0-1.0 for the AppStream
+# metadata). Files that are not source carry none: documentation, the
+# licence and the copyright file, pictures, JSON (which has no comments),
+# the fuzzers' seeds (a line would change what they feed), and the two files
+# of debian/ whose format has no comments.
+not_source='LICENSE|README\.md|CONTRIBUTING\.md|bench/README\.md|docs/[^/]*\.png|CMakePresets\.json'
+not_source+='|fuzz/corpus/.*|debian/(changelog|copyright|source/format)'
+mkdir "$tmp/source"
+tar -C "$tmp/source" --strip-components=1 -xJf "$tarball"
+grep -vxE "$not_source" "$tmp/tarball.files" >"$tmp/source.files"
+(cd "$tmp/source" && xargs -d '\n' licensecheck --check=. --shortname-scheme=spdx) <"$tmp/source.files" \
+    >"$tmp/licences"
+echo "licensecheck, files by licence:"
+awk -F': ' '{ print $NF }' "$tmp/licences" | sort | uniq -c
+licences() {
+    diff "$tmp/source.files" <(sed 's/: .*//' "$tmp/licences" | sort) &&
+        ! grep -vE '^data/[^/]*\.metainfo\.xml\.in: .*[* ]CC0-1\.0$' "$tmp/licences" |
+            grep -vE ': .*[* ]GPL-3$'
+}
+check "licensecheck finds the licence of every source file" licences
+
+# lintian on the upload: the source package and the binary ones.
+lintian --pedantic -I -E "$changes" 2>&1 | grep -v 'running with root privileges' >"$tmp/lintian"
 echo "lintian --pedantic -I -E:"
 if [ -s "$tmp/lintian" ]; then cat "$tmp/lintian"; else echo "(nothing to report)"; fi
-check "lintian reports only the tags explained here" \
-    bash -c "! grep -E '^[EWIPX]: ' '$tmp/lintian' | grep -vE '^[A-Z]: [^ ]+( [a-z]+)?: ($allowed)( |$)'"
+check "lintian reports nothing" test ! -s "$tmp/lintian"
+
+# The autopkgtest, run by autopkgtest on the built package in a throwaway
+# copy of this system: an overlay over / whose writes (the package installed,
+# the test's files) stay in memory, with a /dev of its own, in mount, PID and
+# network namespaces of its own that end with it, so this system is left as
+# it was and the test's X server meets no other. Nothing mounted there may
+# show outside: in a chroot, where / is no mount point and cannot be made
+# private, that holds only if no mount is shared.
+throwaway_root() { # work directory, autopkgtest arguments...
+    local root="$1/root" layer="$1/layer" node name major minor
+    shift
+    if ! mount --make-rprivate / 2>/dev/null && grep -q ' shared:' /proc/self/mountinfo; then
+        echo "this chroot's mounts are shared: the throwaway root would show outside it"
+        return 1
+    fi
+    mkdir -p "$root" "$layer" &&
+        mount -t tmpfs tmpfs "$layer" && mkdir "$layer/upper" "$layer/work" &&
+        mount -t overlay overlay -o "lowerdir=/,upperdir=$layer/upper,workdir=$layer/work" "$root" &&
+        mount -t proc proc "$root/proc" && mount -t tmpfs tmpfs "$root/tmp" &&
+        mount -t tmpfs tmpfs "$root/run" && mount -t tmpfs -o mode=755 tmpfs "$root/dev" || return 1
+    for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
+        IFS=: read -r name major minor <<<"$node"
+        mknod -m 666 "$root/dev/$name" c "$major" "$minor" || return 1
+    done
+    mkdir "$root/dev/pts" "$root/dev/shm" &&
+        mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" &&
+        ln -s pts/ptmx "$root/dev/ptmx" && ln -s /proc/self/fd "$root/dev/fd" &&
+        mount -t tmpfs tmpfs "$root/dev/shm" || return 1
+    autopkgtest "$@" -- chroot "$root"
+}
+if [ "$(id -u)" -eq 0 ]; then
+    unshare --mount --propagation unchanged --pid --fork --net \
+        bash -c "$(declare -f throwaway_root); throwaway_root \"\$@\"" _ "$tmp/testbed" \
+        --output-dir "$tmp/autopkgtest" "$deb" "$dsc" >"$tmp/autopkgtest.out" 2>&1
+    autopkgtest_status=$?
+else
+    echo "autopkgtest: its throwaway root needs root" >"$tmp/autopkgtest.out"
+    autopkgtest_status=1
+fi
+echo "autopkgtest, its tests:"
+sed -n '/: test [^ ]*: \[-/,/: test [^ ]*: -*\]/p' "$tmp/autopkgtest/log" 2>/dev/null
+summary="$tmp/autopkgtest/summary"
+autopkgtest_passed() {
+    [ "$autopkgtest_status" -eq 0 ] ||
+        { echo "status $autopkgtest_status"; tail -n 30 "$tmp/autopkgtest.out" "$tmp/autopkgtest/log"; return 1; }
+    cat "$summary"
+    grep -qx 'window *PASS' "$summary" && ! grep -vE ' PASS$' "$summary"
+}
+check "the autopkgtest passes" autopkgtest_passed
 
 dpkg-deb -c "$deb"
 dpkg-deb -f "$deb" Package Version Depends Recommends
