@@ -91,7 +91,9 @@ Diagnosis diagnoseMissing(const QString& p) {
                 false};
     if (p == QLatin1String("xcb"))
         return {QStringLiteral("manca il modulo di Qt per X11"),
-                QStringLiteral("per X11 installare qt6-qpa-plugins (apt install qt6-qpa-plugins)"),
+                // Debian 12 ships the X11 plugin inside the GUI library itself.
+                QStringLiteral("per X11 reinstallare libqt6gui6 (apt install --reinstall "
+                               "libqt6gui6)"),
                 false};
     return {
         QStringLiteral("Qt non ha la piattaforma grafica «%1» chiesta da QT_QPA_PLATFORM").arg(p),

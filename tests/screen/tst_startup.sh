@@ -57,6 +57,15 @@ check "Wayland asked for without its plugin" 1 "manca il modulo di Qt per Waylan
     "${base[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$bare"
 check "Wayland display without its plugin, no DISPLAY" 1 "manca il modulo di Qt per Wayland, DISPLAY non è impostato" \
     "${base[@]}" WAYLAND_DISPLAY=nessuno "$bare"
+# As if the X11 plugin had gone: the same, less xcb's.
+mkdir -p "$tmp/nox11/plugins/platforms"
+for plugin in "$plugins"/platforms/*.so; do
+    case "${plugin##*/}" in libqxcb*) ;; *) ln -s "$plugin" "$tmp/nox11/plugins/platforms/" ;; esac
+done
+cp "$program" "$tmp/nox11/"
+printf '[Paths]\nPlugins=%s\n' "$tmp/nox11/plugins" >"$tmp/nox11/qt.conf"
+check "X11 asked for without its plugin" 1 "manca il modulo di Qt per X11; per X11 reinstallare libqt6gui6 (apt install --reinstall libqt6gui6)" \
+    "${base[@]}" QT_QPA_PLATFORM=xcb DISPLAY=:999 "$tmp/nox11/${program##*/}"
 
 # A bogus Wayland display beside a working X11 one: the window opens on X11.
 opens_on_x11() { # program, file for stderr, env arguments...
