@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # 64-bit Windows with Debian's mingw-w64 cross compiler, the posix thread
 # model (std::thread and std::mutex need it). Qt for Windows is built with it
-# (scripts/build-qt-windows.sh) and the program with Qt's own toolchain file,
+# (scripts/qt-for-windows.sh) and the program with Qt's own toolchain file,
 # which loads this one.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)

@@ -99,7 +99,7 @@ check_format() {
 # windows_qt: Qt for Windows, built once into the cache or found there; its
 # prefix in HAMMING_QT_WINDOWS.
 windows_qt() {
-    HAMMING_QT_WINDOWS=$("$root/scripts/build-qt-windows.sh")
+    HAMMING_QT_WINDOWS=$("$root/scripts/qt-for-windows.sh")
     export HAMMING_QT_WINDOWS
 }
 

@@ -5,14 +5,14 @@
 # later runs find it there at once. Only what the program and its tests use
 # is built: Core, Gui, Widgets, Test, the windows and offscreen platforms and
 # the Windows style; Qt's Italian texts come from qt6-translations-l10n.
-#   scripts/build-qt-windows.sh    prints the installed Qt's prefix
+#   scripts/qt-for-windows.sh    prints the installed Qt's prefix
 # HAMMING_CACHE names the cache (default /var/cache/codifica-hamming).
 # Progress goes to standard error, the build's own output to a log beside it.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 fail() {
-    echo "build-qt-windows: $*" >&2
+    echo "qt-for-windows: $*" >&2
     exit 1
 }
 
@@ -93,7 +93,7 @@ downloads=$cache/sources-$version
 if [ ! -f "$downloads/complete" ]; then
     rm -rf "$downloads"
     mkdir -p "$downloads"
-    echo "build-qt-windows: fetching the source of qt6-base $version" >&2
+    echo "qt-for-windows: fetching the source of qt6-base $version" >&2
     fetch_sources "$downloads" >>"$log" 2>&1 ||
         fail "cannot fetch the source of qt6-base $version with apt (no deb-src for it is served here?): see $log"
     (cd "$downloads" && apt-get download qt6-translations-l10n) >>"$log" 2>&1 ||
@@ -103,7 +103,7 @@ fi
 dpkg-source -x "$downloads"/qt6-base_*.dsc "$work/source" >>"$log" 2>&1 ||
     fail "cannot unpack the source of qt6-base $version: see $log"
 
-echo "build-qt-windows: building Qt $upstream for Windows on $(nproc) cores (log: $log)" >&2
+echo "qt-for-windows: building Qt $upstream for Windows on $(nproc) cores (log: $log)" >&2
 cmake -S "$work/source" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${configuration[@]}" >>"$log" 2>&1 ||
     fail "Qt's configuration failed: see $log"
@@ -125,5 +125,5 @@ elapsed=$((SECONDS - started))
     echo "built in ${elapsed} s on $(nproc) cores; $(du -sh "$prefix.partial" | cut -f1) installed"
 } >"$prefix.partial/codifica-hamming-build"
 mv "$prefix.partial" "$prefix"
-echo "build-qt-windows: Qt for Windows built in ${elapsed} s, installed in $prefix ($(du -sh "$prefix" | cut -f1))" >&2
+echo "qt-for-windows: Qt for Windows built in ${elapsed} s, installed in $prefix ($(du -sh "$prefix" | cut -f1))" >&2
 echo "$prefix"
