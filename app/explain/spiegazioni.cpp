@@ -5,11 +5,8 @@
 #include "contesto.h"
 #include "descrizioni.h"
 #include "finestraguida.h"
-#include "layout.h"
-#include "twips.h"
 
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -137,30 +134,7 @@ void Spiegazioni::aggiornaGuida() {
     if (guida_ && guida_->isVisible()) guida_->mostra(guidaPer(momento_, testi()));
 }
 
-void Spiegazioni::apriGuida() {
-    if (!guida_) {
-        guida_ = new FinestraGuida(finestra_);
-        guida_->setScale(scale_);
-    }
-    if (!guida_->isVisible()) {
-        const QWidget* client = k_.controlli.Text1->parentWidget();
-        const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
-        const QSize layout(pixels(layoutWidth, scale_), pixels(layoutHeight, scale_));
-        const QSize wanted(guida_->fontMetrics().averageCharWidth() * 60, area.height());
-        if (const auto place =
-                guidePlace(area, layout, finestra_->screen()->availableGeometry(), wanted)) {
-            // The place is the frame's; the window manager adds a title bar above the text.
-            guida_->move(place->topLeft());
-            guida_->resize(place->width(), place->height() - 2 * guida_->fontMetrics().height());
-        }
-        guida_->mostra(guidaPer(momento_, testi()));
-    }
-    guida_->show();
-    guida_->raise();
-    guida_->activateWindow();
-}
-
-void Spiegazioni::setScale(double scale) {
-    scale_ = scale;
-    if (guida_) guida_->setScale(scale);
+void Spiegazioni::apriGuida(FinestraGuida* guida) {
+    guida_ = guida;
+    guida_->mostra(guidaPer(momento_, testi()));
 }

@@ -26,11 +26,9 @@ class Spiegazioni final : public QObject {
     // step it has led to.
     void segui(Azione azione, const std::function<void()>& gestore);
 
-    // Opens the guide beside the layout, or brings it forward.
-    void apriGuida();
-
-    // The layout's scale, which the guide's text follows.
-    void setScale(double scale);
+    // Fills the guide's panel, about to be shown, with the step the
+    // demonstration has reached, and keeps it in step while it is shown.
+    void apriGuida(FinestraGuida* guida);
 
   private:
     void descriviTutte();
@@ -48,5 +46,4 @@ class Spiegazioni final : public QObject {
     std::array<std::optional<QString>, 4> somme_; // of the last check, while Text7 shows it
     int gestori_ = 0;       // handlers running now: a warning box lets ticks run inside one
     bool cambiate_ = false; // what the guide shows changed while a handler ran
-    double scale_ = 1;
 };
