@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -178,6 +179,9 @@ void Form1::showAtScale() {
     const int spare = height() - menuBarHeightAt(*menuBar(), width(), shownScale_) -
                       pixels(layoutHeight, shownScale_) - separatorExtent();
     guida_->fitTo(dockWidgetArea(guida_), shownScale_, spare);
+    // At once, so that the layout and the guide never overlap, not even until
+    // the next turn of the event loop.
+    layout()->activate();
 }
 
 int Form1::separatorExtent() const {
