@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include "annunci.h"
 #include "canale.h"
 #include "caselle.h"
 #include "colori.h"
@@ -102,8 +103,15 @@ void Form1::buildMenu() {
     connect(info, &QAction::triggered, this, [this] { mnuInformazioni_Click(contesto_); });
 }
 
-// Every handler runs through the explanations, which follow the step it leads to.
+// Every handler runs through the explanations, which follow the step it leads
+// to, and the announcements, which tell a screen reader the steps it waits for.
 void Form1::connectHandlers() {
+    auto* annunci = new Annunci(contesto_, this);
+    const auto segui = [this, annunci](Azione azione, const std::function<void()>& gestore) {
+        const Annunci::Prima prima = annunci->prima();
+        spiegazioni_->segui(azione, gestore);
+        annunci->dopo(azione, prima);
+    };
     const Controlli& c = contesto_.controlli;
     const std::tuple<QPushButton*, void (*)(Contesto&), Azione> buttons[] = {
         {c.Command1, Command1_Click, Azione::Codifica},
@@ -113,13 +121,13 @@ void Form1::connectHandlers() {
         {c.Command5, Command5_Click, Azione::Correggi},
     };
     for (const auto& [button, handler, azione] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler, azione] {
-            spiegazioni_->segui(azione, [this, handler] { handler(contesto_); });
+        connect(button, &QPushButton::clicked, this, [this, segui, handler, azione] {
+            segui(azione, [this, handler] { handler(contesto_); });
         });
     connect(c.mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(contesto_); });
     connect(c.mnuend, &QAction::triggered, this, [this] { mnuend_Click(contesto_); });
     connect(c.Timer1, &QTimer::timeout, this,
-            [this] { spiegazioni_->segui(Azione::Tick, [this] { Timer1_Timer(contesto_); }); });
+            [this, segui] { segui(Azione::Tick, [this] { Timer1_Timer(contesto_); }); });
 }
 
 // The guide, closed at start: the window is then as it was without it.

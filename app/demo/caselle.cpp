@@ -4,7 +4,9 @@
 #include "colori.h"
 #include "numero.h"
 
+#include <QCursor>
 #include <QLineEdit>
+#include <QToolTip>
 
 std::optional<std::int16_t> valoreDi(const QLineEdit* casella) {
     return leggiIntero(casella->text().toStdU32String());
@@ -50,13 +52,19 @@ void riadattaCasella(QLineEdit* casella) {
 
 namespace {
 
-const char* const invertitaProperty = "invertita";
+// What the deliveries did to a box, for a screen reader: nothing, flipped
+// by the last one, or flipped by an earlier one and still red.
+enum Arrivo { giusto, invertitoOra, invertitoPrima };
+const char* const arrivoProperty = "arrivo";
 
 void componiDescrizione(QLineEdit* casella) {
     QString descrizione = casella->toolTip();
-    if (casella->property(invertitaProperty).toBool()) {
+    const int arrivo = casella->property(arrivoProperty).toInt();
+    if (arrivo != giusto) {
         if (!descrizione.isEmpty()) descrizione += u'\n';
-        descrizione += QStringLiteral("Bit arrivato invertito");
+        descrizione += arrivo == invertitoOra
+                           ? QStringLiteral("Bit arrivato invertito")
+                           : QStringLiteral("Rosso da un invio precedente, non da quest'ultimo");
     }
     if (casella->accessibleDescription() != descrizione)
         casella->setAccessibleDescription(descrizione);
@@ -64,12 +72,24 @@ void componiDescrizione(QLineEdit* casella) {
 
 } // namespace
 
+// A tooltip on the screen shows the new words at once: the pointer rests on
+// the box while a button pressed by keyboard changes what it holds.
 void descriviCasella(QLineEdit* casella, const QString& descrizione) {
+    const QString prima = casella->toolTip();
     casella->setToolTip(descrizione);
     componiDescrizione(casella);
+    if (prima != descrizione && QToolTip::isVisible() && QToolTip::text() == prima &&
+        casella->underMouse())
+        QToolTip::showText(QCursor::pos(), descrizione, casella);
 }
 
 void segnaInvertita(QLineEdit* casella, bool invertita) {
-    casella->setProperty(invertitaProperty, invertita);
+    casella->setProperty(arrivoProperty, invertita ? invertitoOra : giusto);
+    componiDescrizione(casella);
+}
+
+void nuovaConsegna(QLineEdit* casella) {
+    if (casella->property(arrivoProperty).toInt() != invertitoOra) return;
+    casella->setProperty(arrivoProperty, invertitoPrima);
     componiDescrizione(casella);
 }
