@@ -20,7 +20,15 @@ QString bitInvertito(const QString& testo) {
     return testo == QLatin1String("1") ? QStringLiteral("0") : QStringLiteral("1");
 }
 
+namespace {
+
+// The colours a handler gave a box, as colour values: text, background.
+const char* const coloriProperty = "colori";
+
+} // namespace
+
 void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo) {
+    casella->setProperty(coloriProperty, (qulonglong(testo) << 32) | sfondo);
     // An empty palette sets no role: whatever is not fixed here is inherited.
     QPalette palette;
     const QPalette& sistema = casella->parentWidget()->palette();
@@ -32,8 +40,8 @@ void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo
             palette.setColor(QPalette::Text, fisso);
         else if (colori::diSistema(sfondo))
             // Black on a dark system background: the system's own text, as
-            // every other box shows it. Set, not inherited, so that a light
-            // palette brings the black back (riadattaCasella).
+            // every other box shows it; a light palette brings the black
+            // back (riadattaCasella).
             for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
                 palette.setColor(group, QPalette::Text, sistema.color(group, QPalette::Text));
         else
@@ -43,11 +51,13 @@ void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo
     casella->setPalette(palette);
 }
 
+// A theme may set its palette on every widget (qt6ct does), over the box's
+// own: the colours the box was given are given again.
 void riadattaCasella(QLineEdit* casella) {
-    const QPalette& palette = casella->palette();
-    if (palette.isBrushSet(QPalette::Active, QPalette::Text) &&
-        !palette.isBrushSet(QPalette::Active, QPalette::Base))
-        coloraCasella(casella, colori::nero, colori::sfondoFinestra);
+    const QVariant colori = casella->property(coloriProperty);
+    if (colori.isValid())
+        coloraCasella(casella, std::uint32_t(colori.toULongLong() >> 32),
+                      std::uint32_t(colori.toULongLong()));
 }
 
 namespace {
