@@ -12,14 +12,19 @@
 #include "qtservices.h"
 #include "recording_services.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QWindow>
 
 #include <cmath>
 
@@ -72,7 +77,9 @@ class TestGlyphs : public QObject {
     void initTestCase();
     void wholeAtEveryZoom_data();
     void wholeAtEveryZoom();
+    void warningAsLargeAsTheBoxesText_data();
     void warningAsLargeAsTheBoxesText();
+    void tooltipFollowsTheZoom();
 
   private:
     RecordingServices services_;
@@ -152,10 +159,17 @@ void TestGlyphs::wholeAtEveryZoom() {
           tightest, tightestAt);
 }
 
-// The ink of the warning's text against that of a digit in a bit box: the
+void TestGlyphs::warningAsLargeAsTheBoxesText_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("a warning") << false;
+    QTest::newRow("the about box") << true;
+}
+
+// The ink of a message box's text against that of a digit in a bit box: the
 // same height or more once zoomed in; where the layout cannot grow past 1:1
-// the warning keeps the system's font.
+// the box keeps the system's font.
 void TestGlyphs::warningAsLargeAsTheBoxesText() {
+    QFETCH(bool, about);
     while (zoomStep(*form_, true)) {
     }
     auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text6(0)"));
@@ -178,13 +192,68 @@ void TestGlyphs::warningAsLargeAsTheBoxesText() {
         box->done(0);
     });
     QtServices services;
-    services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
-    qInfo("at scale %.3f: the warning's first line %d device px high, a box's digit %d",
+    if (about)
+        services.about(QStringLiteral("Informazioni su Codifica Hamming"),
+                       QStringLiteral("Codifica Hamming\n\nLicenza: GPL-3.0-or-later"));
+    else
+        services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
+    qInfo("at scale %.3f: the box's first line %d device px high, a box's digit %d",
           form_->layoutScale(), warning, digit);
     if (form_->layoutScale() > 1)
         QVERIFY2(warning >= digit, qPrintable(QString::number(warning)));
     else
         QCOMPARE(font, QApplication::font("QMessageBox"));
+}
+
+// A box's tooltip, shown as the pointer resting on the box shows it: zoomed
+// in, its text grows with the zoom.
+void TestGlyphs::tooltipFollowsTheZoom() {
+    // Shown at once, without fading in.
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text5(4)"));
+    const auto tipHeight = [&] {
+        const QPoint middle = box->rect().center();
+        QHelpEvent help(QEvent::ToolTip, middle, box->mapToGlobal(middle));
+        QApplication::sendEvent(box, &help);
+        QPointer<QWidget> tip; // the toolkit deletes a tooltip once hidden
+        // The toolkit's tooltip, a window that the box holds while it shows.
+        const auto shownTip = [&] {
+            tip = box->findChild<QWidget*>(QStringLiteral("qtooltip_label"),
+                                           Qt::FindDirectChildrenOnly);
+            return tip && tip->isVisible() && tip->windowHandle() &&
+                   tip->windowHandle()->isExposed();
+        };
+        if (!QTest::qWaitFor(shownTip, 2000)) return 0;
+        // As the screen shows it: a tooltip is a window of its own over the
+        // others. Inside its frame.
+        tip->repaint();
+        const int frame = static_cast<QFrame*>(tip.data())->frameWidth() + 1;
+        const QRect place = QRect(tip->mapToGlobal(QPoint(0, 0)), tip->size())
+                                .adjusted(frame, frame, -frame, -frame);
+        const int height =
+            firstLineHeight(tip->screen()
+                                ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                                .toImage());
+        QToolTip::hideText();
+        return QTest::qWaitFor([&] { return !tip || !tip->isVisible(); }, 5000) ? height : 0;
+    };
+    zoomOutFully(*form_);
+    const double fitted = std::min(1.0, form_->layoutScale());
+    // A tooltip shown as a box loses the pointer may go at once: again.
+    int atOne = 0, zoomed = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((atOne = tipHeight()) > 0, 20000);
+    while (zoomStep(*form_, true)) {
+    }
+    const double scale = form_->layoutScale();
+    QTRY_VERIFY_WITH_TIMEOUT((zoomed = tipHeight()) > 0, 20000);
+    qInfo("the tooltip's first line %d device px high, %d at scale %.3f", atOne, zoomed, scale);
+    QVERIFY(zoomed >= atOne);
+    // Each size of a face rounds and hints its glyphs its own way: within
+    // a few pixels of the zoom's ratio, where the zoom is large enough to
+    // tell it from the system's size.
+    if (scale / fitted >= 1.2)
+        QVERIFY2(zoomed >= 0.85 * atOne * scale / fitted, qPrintable(QString::number(zoomed)));
 }
 
 QTEST_MAIN(TestGlyphs)
