@@ -22,12 +22,24 @@ constexpr int lineChars = 56;
 constexpr int lines = 12;
 
 // The text leaves the window's zoom to the window: its keys, and Ctrl with
-// the wheel, which a read-only text would take to zoom its own font.
+// the wheel, which a read-only text would take to zoom its own font and
+// its scroll bars to turn pages.
 class TestoGuida final : public QTextBrowser {
   public:
-    using QTextBrowser::QTextBrowser;
+    explicit TestoGuida(QWidget* parent) : QTextBrowser(parent) {
+        verticalScrollBar()->installEventFilter(this);
+        horizontalScrollBar()->installEventFilter(this);
+    }
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel &&
+            (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+            event->ignore(); // on to the window
+            return true;
+        }
+        return QTextBrowser::eventFilter(watched, event);
+    }
     bool event(QEvent* event) override {
         if (event->type() == QEvent::ShortcutOverride && isZoomKey(*static_cast<QKeyEvent*>(event)))
             return true; // not taken: the window's shortcut runs

@@ -76,6 +76,7 @@ class TestGuida : public QObject {
     void closedLeavesTheWindowAsItWas();
     void coversNoControlAtAnyZoom();
     void oneWindowForTheDesktop();
+    void wheelOverTheGuideZoomsTheWindow();
 
   private:
     QTextBrowser* guideText() const {
@@ -200,6 +201,33 @@ void TestGuida::oneWindowForTheDesktop() {
     QTRY_VERIFY(guideOpen());
     QVERIFY(QTest::qWaitForWindowExposed(guideText()->window()));
     QTRY_COMPARE(listedWindows(), QStringList{desktop::hex(form_->winId())});
+    toggleGuide();
+    QTRY_VERIFY(!guideOpen());
+}
+
+// A real wheel turned with Ctrl over the guide's text zooms the whole
+// window, the guide's text with it; Ctrl+0 takes both back.
+void TestGuida::wheelOverTheGuideZoomsTheWindow() {
+    zoomOutFully(*form_);
+    toggleGuide();
+    QTRY_VERIFY(guideOpen());
+    const double fitted = form_->layoutScale();
+    if (!zoomStep(*form_, true)) QSKIP("the window has no room to zoom in with the guide open");
+    zoomOutFully(*form_);
+    QTRY_VERIFY(guideText()->hasFocus());
+    const qreal points = guideText()->font().pointSizeF();
+    const QPoint middle = guideText()->mapToGlobal(guideText()->rect().center());
+    desktop::run(QStringLiteral("xdotool"),
+                 {QStringLiteral("mousemove"), QString::number(middle.x()),
+                  QString::number(middle.y()), QStringLiteral("keydown"), QStringLiteral("ctrl"),
+                  QStringLiteral("click"), QStringLiteral("4"), QStringLiteral("keyup"),
+                  QStringLiteral("ctrl")});
+    QTRY_VERIFY(form_->layoutScale() > fitted);
+    QCOMPARE(guideText()->font().pointSizeF(),
+             QApplication::font(guideText()).pointSizeF() * std::max(1.0, form_->layoutScale()));
+    QTest::keyClick(guideText(), Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(form_->layoutScale(), fitted);
+    QCOMPARE(guideText()->font().pointSizeF(), points);
     toggleGuide();
     QTRY_VERIFY(!guideOpen());
 }
