@@ -80,8 +80,11 @@ class TestGlyphs : public QObject {
     void warningAsLargeAsTheBoxesText_data();
     void warningAsLargeAsTheBoxesText();
     void tooltipFollowsTheZoom();
+    void characterAsLargeAsTheBits();
 
   private:
+    QRect inkIn(QLineEdit* box, const QString& text);
+
     RecordingServices services_;
     std::unique_ptr<Form1> form_;
 };
@@ -254,6 +257,48 @@ void TestGlyphs::tooltipFollowsTheZoom() {
     // tell it from the system's size.
     if (scale / fitted >= 1.2)
         QVERIFY2(zoomed >= 0.85 * atOne * scale / fitted, qPrintable(QString::number(zoomed)));
+}
+
+// The ink that a box shows for a text, in device pixels.
+QRect TestGlyphs::inkIn(QLineEdit* box, const QString& text) {
+    box->clear();
+    const QImage empty = shown(box);
+    box->setText(text);
+    const QRect ink = changed(empty, shown(box));
+    box->clear();
+    return ink;
+}
+
+// The character box fits the character it holds: "A" as high as a bit's
+// digit, or as wide as the box lets it be; "W" stands taller than "w" by two
+// device pixels at least, so that it never reads like it, at every zoom.
+void TestGlyphs::characterAsLargeAsTheBits() {
+    auto* character = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text2(0)"));
+    zoomOutFully(*form_);
+    do {
+        const QRect a = inkIn(character, QStringLiteral("A")),
+                    digit = inkIn(bit, QStringLiteral("0")),
+                    capital = inkIn(character, QStringLiteral("W")),
+                    small = inkIn(character, QStringLiteral("w"));
+        const QRect inside = plainAroundCentre(shown(character));
+        const QString where =
+            QStringLiteral("at scale %1: A %2x%3, 0 %4x%5, W %6 high, w %7, inside %8 wide")
+                .arg(form_->layoutScale())
+                .arg(a.width())
+                .arg(a.height())
+                .arg(digit.width())
+                .arg(digit.height())
+                .arg(capital.height())
+                .arg(small.height())
+                .arg(inside.width());
+        qInfo("%s", qPrintable(where));
+        QVERIFY2(capital.height() - small.height() >= 2, qPrintable(where));
+        // As high as the digit (whose round shape stands a little above a
+        // capital's height), else only a margin's pixels narrower than the room.
+        QVERIFY2(a.height() >= 0.95 * digit.height() - 1 || a.width() >= inside.width() - 6,
+                 qPrintable(where));
+    } while (zoomStep(*form_, true));
 }
 
 QTEST_MAIN(TestGlyphs)
