@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxfit.h"
 
+#include "scelta.h"
+
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QRectF>
@@ -171,7 +173,11 @@ QStringList textsShown(Shows shows, const QString& held) {
             for (const QString& t : {one, one.toUpper(), one.toLower()})
                 if (t.toUcs4().size() == 1 && !texts.contains(t)) texts << t;
         }
-        if (texts.isEmpty()) texts << QStringLiteral("0");
+        // Empty, any character of the table may come: its caret stands as
+        // high as the widest of them will.
+        if (held.isEmpty())
+            for (char32_t c : caratteriInTabella())
+                texts << QString::fromUcs4(&c, 1);
         break;
     case Shows::Number:
         for (int n = 0; n <= 15; ++n)
@@ -191,10 +197,16 @@ BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const
     const int indent = std::clamp(int(lineEditIndent * scale), 1, lineEditIndent);
     const Room room{box, frame, indent};
     const QStringList texts = textsShown(shows, held);
-    QFont inside = fitted(font, texts, texts, room, device);
+    const bool table = shows == Shows::Character && held.isEmpty();
+    // Of the table's characters, those widest in most faces lead.
+    const QStringList leading =
+        table ? QStringList{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("m"),
+                            QStringLiteral("w"), QStringLiteral("@"), QStringLiteral("%")}
+              : texts;
+    QFont inside = fitted(font, leading, texts, room, device);
     const bool cased = std::any_of(texts.begin(), texts.end(),
                                    [](const QString& t) { return t.toUpper() != t.toLower(); });
-    if (shows == Shows::Character && cased) {
+    if (shows == Shows::Character && !table && cased) {
         const qreal least = std::min(font.pointSizeF(), distinctSize(font, device));
         QFont large = font;
         large.setPointSizeF(least);

@@ -24,8 +24,7 @@ enum class Shows {
 };
 
 // For a character box, each character of the text it holds, a letter with
-// its other case (a digit while it is empty, so that its caret stands as
-// high as the bits' boxes).
+// its other case; every character of the code table while it is empty.
 QStringList textsShown(Shows shows, const QString& held = {});
 
 struct BoxInside {
