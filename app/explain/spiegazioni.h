@@ -40,7 +40,6 @@ class Spiegazioni final : public QObject {
     void aggiornaGuida();
 
     Contesto& k_;
-    QWidget* finestra_;
     FinestraGuida* guida_ = nullptr;
     Momento momento_;
     std::array<std::optional<QString>, 4> somme_; // of the last check, while Text7 shows it
