@@ -83,6 +83,8 @@ FinestraGuida::FinestraGuida(QWidget* finestra)
     testo_->setObjectName(QStringLiteral("testoGuida"));
     testo_->setAccessibleName(QStringLiteral("Guida"));
     testo_->setOpenLinks(false);
+    // Lines break between words, never inside one, however narrow the panel.
+    testo_->setWordWrapMode(QTextOption::WordWrap);
     // Selectable by mouse and keyboard, as a reader moves through it.
     testo_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     setWidget(testo_);
