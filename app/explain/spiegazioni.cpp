@@ -23,8 +23,7 @@ template <std::size_t N> std::array<QString, N> testiDi(const std::array<QLineEd
 
 } // namespace
 
-Spiegazioni::Spiegazioni(Contesto& k, QWidget* finestra)
-    : QObject(finestra), k_(k) {
+Spiegazioni::Spiegazioni(Contesto& k, QWidget* finestra) : QObject(finestra), k_(k) {
     const Controlli& c = k_.controlli;
     descriviTutte();
     const std::array<const std::array<QLineEdit*, lunghezzaParola>*, righeParola> righe{
