@@ -1,24 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include "annunci.h"
 #include "canale.h"
 #include "caselle.h"
 #include "colori.h"
 #include "comandi.h"
 #include "contorno.h"
+#include "finestraguida.h"
 #include "layout.h"
 #include "spiegazioni.h"
 #include "toolkitzoom.h"
 #include "twips.h"
 #include "windowkeeper.h"
+#include "zoomkeys.h"
 
 #include <QAction>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -50,6 +55,7 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new Wind
     contesto_.controlli = buildControls(client);
     new Contorno(contesto_.controlli, client);
     spiegazioni_ = new Spiegazioni(contesto_, this);
+    buildGuide();
     // The computer picture, as in menus: title bars and task switchers show
     // it. Taken from the sender's box, so it is read only once.
     setWindowIcon(QIcon(contesto_.controlli.Picture1->pixmap()));
@@ -68,6 +74,11 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new Wind
     zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
 }
 
+// The guide is hidden with the window's children: nothing is to follow then.
+Form1::~Form1() {
+    guida_->disconnect();
+}
+
 void Form1::buildMenu() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
@@ -83,14 +94,24 @@ void Form1::buildMenu() {
     QAction* guida = aiuto->addAction(QStringLiteral("&Guida"));
     guida->setObjectName(QStringLiteral("mnuGuida"));
     guida->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(guida, &QAction::triggered, spiegazioni_, &Spiegazioni::apriGuida);
+    guida->setCheckable(true);
+    connect(guida, &QAction::triggered, this, &Form1::toggleGuide);
+    connect(guida_, &QDockWidget::visibilityChanged, guida,
+            [this, guida] { guida->setChecked(!guida_->isHidden()); });
     QAction* info = aiuto->addAction(QStringLiteral("&Informazioni su Codifica Hamming"));
     info->setObjectName(QStringLiteral("mnuInformazioni"));
     connect(info, &QAction::triggered, this, [this] { mnuInformazioni_Click(contesto_); });
 }
 
-// Every handler runs through the explanations, which follow the step it leads to.
+// Every handler runs through the explanations, which follow the step it leads
+// to, and the announcements, which tell a screen reader the steps it waits for.
 void Form1::connectHandlers() {
+    auto* annunci = new Annunci(contesto_, this);
+    const auto segui = [this, annunci](Azione azione, const std::function<void()>& gestore) {
+        const Annunci::Prima prima = annunci->prima();
+        spiegazioni_->segui(azione, gestore);
+        annunci->dopo(azione, prima);
+    };
     const Controlli& c = contesto_.controlli;
     const std::tuple<QPushButton*, void (*)(Contesto&), Azione> buttons[] = {
         {c.Command1, Command1_Click, Azione::Codifica},
@@ -100,34 +121,79 @@ void Form1::connectHandlers() {
         {c.Command5, Command5_Click, Azione::Correggi},
     };
     for (const auto& [button, handler, azione] : buttons)
-        connect(button, &QPushButton::clicked, this, [this, handler, azione] {
-            spiegazioni_->segui(azione, [this, handler] { handler(contesto_); });
+        connect(button, &QPushButton::clicked, this, [this, segui, handler, azione] {
+            segui(azione, [this, handler] { handler(contesto_); });
         });
     connect(c.mnuPrint, &QAction::triggered, this, [this] { mnuPrint_Click(contesto_); });
     connect(c.mnuend, &QAction::triggered, this, [this] { mnuend_Click(contesto_); });
     connect(c.Timer1, &QTimer::timeout, this,
-            [this] { spiegazioni_->segui(Azione::Tick, [this] { Timer1_Timer(contesto_); }); });
+            [this, segui] { segui(Azione::Tick, [this] { Timer1_Timer(contesto_); }); });
+}
+
+// The guide, closed at start: the window is then as it was without it.
+void Form1::buildGuide() {
+    guida_ = new FinestraGuida(this);
+    addDockWidget(FinestraGuida::areaFor(size()), guida_);
+    guida_->hide();
+    connect(guida_, &QDockWidget::visibilityChanged, this, &Form1::guideShown);
+}
+
+// F1 and "Guida" open the guide and put the focus in it, and close it.
+void Form1::toggleGuide() {
+    if (!guida_->isHidden()) {
+        guida_->close();
+        return;
+    }
+    focusBeforeGuide_ = focusWidget();
+    spiegazioni_->apriGuida(guida_);
+    guida_->show();
+    guida_->setFocus();
+}
+
+// Opened, the layout makes room for it; closed, the layout takes the room back
+// and the focus goes back where it was.
+void Form1::guideShown(bool shown) {
+    if (!shown && guida_->isHidden() && (!focusWidget() || guida_->isAncestorOf(focusWidget()))) {
+        if (focusBeforeGuide_)
+            focusBeforeGuide_->setFocus();
+        else
+            contesto_.controlli.Text1->setFocus();
+    }
+    fitLayout();
 }
 
 void Form1::buildZoomKeys() {
-    const std::pair<QKeySequence, bool (Zoom::*)()> keys[] = {
-        {QKeySequence::ZoomIn, &Zoom::zoomIn},
-        {QKeySequence(Qt::CTRL | Qt::Key_Equal), &Zoom::zoomIn}, // "+" without Shift
-        {QKeySequence::ZoomOut, &Zoom::zoomOut},
-        {QKeySequence(Qt::CTRL | Qt::Key_0), &Zoom::reset},
-    };
-    for (const auto& [key, step] : keys)
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [this, step] {
-            if ((zoom_.*step)()) showAtScale();
+    for (const ZoomKeys& z : zoomKeys()) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(z.keys);
+        connect(shortcut, &QShortcut::activated, this, [this, step = z.step] {
+            if (step == ZoomStep::In    ? zoom_.zoomIn()
+                : step == ZoomStep::Out ? zoom_.zoomOut()
+                                        : zoom_.reset())
+                showAtScale();
         });
+    }
 }
 
 void Form1::showAtScale() {
-    if (zoom_.scale() == shownScale_) return;
-    shownScale_ = zoom_.scale();
-    placeControls(contesto_.controlli, shownScale_);
-    zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
-    spiegazioni_->setScale(shownScale_);
+    if (zoom_.scale() != shownScale_) {
+        shownScale_ = zoom_.scale();
+        placeControls(contesto_.controlli, shownScale_);
+        zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
+        guida_->setScale(shownScale_);
+    }
+    if (guida_->isHidden()) return;
+    // Below the layout it also takes the height the layout leaves.
+    const int spare = height() - menuBarHeightAt(*menuBar(), width(), shownScale_) -
+                      pixels(layoutHeight, shownScale_) - separatorExtent();
+    guida_->fitTo(dockWidgetArea(guida_), shownScale_, spare);
+    // At once, so that the layout and the guide never overlap, not even until
+    // the next turn of the event loop.
+    layout()->activate();
+}
+
+int Form1::separatorExtent() const {
+    return style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
 }
 
 void Form1::changeEvent(QEvent* event) {
@@ -175,11 +241,20 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 // The menu bar takes its part of the window's height above the layout, and
-// grows with the zoom.
+// grows with the zoom. The guide, when open, takes its part beside the
+// layout, which grows with the zoom too, and the separator between them.
 void Form1::fitLayout() {
     const QMenuBar* bar = menuBar();
-    zoom_.setArea(
-        size(), QSize(pixels(layoutWidth), pixels(layoutHeight)),
-        [bar, width = width()](double scale) { return menuBarHeightAt(*bar, width, scale); });
+    QSize area = size(), layout(pixels(layoutWidth), pixels(layoutHeight));
+    if (!guida_->isHidden()) {
+        const Qt::DockWidgetArea side = FinestraGuida::areaFor(size());
+        if (dockWidgetArea(guida_) != side) addDockWidget(side, guida_);
+        const int separator = separatorExtent();
+        area -= side == Qt::RightDockWidgetArea ? QSize(separator, 0) : QSize(0, separator);
+        layout += guida_->roomAt1(side);
+    }
+    zoom_.setArea(area, layout, [bar, width = width()](double scale) {
+        return menuBarHeightAt(*bar, width, scale);
+    });
     showAtScale();
 }

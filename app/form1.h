@@ -5,7 +5,9 @@
 #include "zoom.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
+class FinestraGuida;
 class Services;
 class Spiegazioni;
 class WindowKeeper;
@@ -15,6 +17,7 @@ class Form1 final : public QMainWindow {
     Q_OBJECT
   public:
     explicit Form1(Services& services);
+    ~Form1() override;
 
     // What the handlers work on; tests and benchmarks drive it too.
     Contesto& contesto() { return contesto_; }
@@ -34,14 +37,20 @@ class Form1 final : public QMainWindow {
 
   private:
     void buildMenu();
+    void buildGuide();
+    void toggleGuide();
+    void guideShown(bool shown);
     void buildZoomKeys();
     void connectHandlers();
     void showAtScale();
     void fitLayout();
+    int separatorExtent() const;
 
     Contesto contesto_;
     Zoom zoom_;
     Spiegazioni* spiegazioni_ = nullptr;
+    FinestraGuida* guida_ = nullptr;
+    QPointer<QWidget> focusBeforeGuide_;
     double shownScale_ = 1;
     int wheelAngle_ = 0; // eighths of a degree not yet turned into a zoom step
     WindowKeeper* keeper_;

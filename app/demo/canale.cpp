@@ -25,6 +25,7 @@ void consegna(Contesto& k) {
     for (std::size_t i = 0; i < c.Text6.size(); ++i) {
         const QString inviato = c.Text5[i]->text();
         QLineEdit* arrivato = c.Text6[i];
+        nuovaConsegna(arrivato);
         if (i != std::size_t(p.poserr)) {
             arrivato->setText(inviato);
         } else if (inviato == QLatin1String("1") || inviato == QLatin1String("0")) {

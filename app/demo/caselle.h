@@ -25,14 +25,19 @@ QString bitInvertito(const QString& testo);
 // "Nuovo") takes the system's text colour, as the other boxes have it.
 void coloraCasella(QLineEdit* casella, std::uint32_t testo, std::uint32_t sfondo);
 
-// After a change of the system's palette: a box whose black text ("Nuovo")
-// stands on the system background is coloured again for the new one.
+// After a change of the system's palette: a box is coloured again as a
+// handler coloured it last, for the new palette (the black of "Nuovo"
+// readable again, the flipped bit still red on yellow).
 void riadattaCasella(QLineEdit* casella);
 
-// What a box says of itself: its tooltip, and the same words in its
-// accessible description, which also tells whether the channel inverted
-// the box's bit.
+// What a box says of itself: its tooltip, also while it is shown, and the
+// same words in its accessible description, which also tells whether the
+// channel inverted the box's bit.
 void descriviCasella(QLineEdit* casella, const QString& descrizione);
 
-// Tells a screen reader whether the channel inverted this box's bit.
+// Tells a screen reader whether the last delivery inverted this box's bit.
 void segnaInvertita(QLineEdit* casella, bool invertita);
+
+// A new delivery: a box that the last one inverted, still red, says that an
+// earlier one did.
+void nuovaConsegna(QLineEdit* casella);

@@ -4,6 +4,7 @@
 #include "toolkitzoom.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QRandomGenerator64>
 
@@ -16,12 +17,18 @@ void QtServices::warn(const QString& text) {
     // Its one button answers both Enter and Esc.
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
-    zoomWarning(box);
+    zoomMessageBox(box);
     box.exec();
 }
 
+// As QMessageBox::about() makes it, at the zoom of the window.
 void QtServices::about(const QString& title, const QString& text) {
-    QMessageBox::about(QApplication::activeWindow(), title, text);
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    const QIcon icon = box.windowIcon();
+    box.setIconPixmap(icon.pixmap(icon.actualSize(QSize(64, 64))));
+    zoomMessageBox(box);
+    box.exec();
 }
 
 void QtServices::beep() {

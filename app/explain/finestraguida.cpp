@@ -1,39 +1,95 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finestraguida.h"
 
+#include "zoomkeys.h"
+
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBrowser>
-#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The guide's text at 1:1: about this many average characters a line, and
+// this many lines where it stands below the layout.
+constexpr int lineChars = 56;
+constexpr int lines = 12;
+
+// The text leaves the window's zoom to the window: its keys, and Ctrl with
+// the wheel, which a read-only text would take to zoom its own font and
+// its scroll bars to turn pages.
+class TestoGuida final : public QTextBrowser {
+  public:
+    explicit TestoGuida(QWidget* parent) : QTextBrowser(parent) {
+        verticalScrollBar()->installEventFilter(this);
+        horizontalScrollBar()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Wheel &&
+            (static_cast<QWheelEvent*>(event)->modifiers() & Qt::ControlModifier)) {
+            event->ignore(); // on to the window
+            return true;
+        }
+        return QTextBrowser::eventFilter(watched, event);
+    }
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && isZoomKey(*static_cast<QKeyEvent*>(event)))
+            return true; // not taken: the window's shortcut runs
+        return QTextBrowser::event(event);
+    }
+    void wheelEvent(QWheelEvent* event) override {
+        if (event->modifiers() & Qt::ControlModifier) {
+            event->ignore(); // on to the window
+            return;
+        }
+        QTextBrowser::wheelEvent(event);
+    }
+};
+
+// A docked panel is a window to the toolkit's accessibility, which a
+// screen reader lists as a second frame of the program: it is a panel
+// of the one window, named by its title.
+QAccessibleInterface* panelInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("FinestraGuida") && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Pane);
+    return nullptr;
+}
+
+QString padded(const QString& text, qsizetype width) {
+    return text + QString(std::max<qsizetype>(0, width - text.size()), u' ');
+}
+
+} // namespace
 
 FinestraGuida::FinestraGuida(QWidget* finestra)
-    : QWidget(finestra, Qt::Tool), testo_(new QTextBrowser(this)) {
+    : QDockWidget(QStringLiteral("Guida"), finestra), testo_(new TestoGuida(this)) {
+    static const bool factory = [] {
+        QAccessible::installFactory(panelInterface);
+        return true;
+    }();
+    Q_UNUSED(factory);
     setObjectName(QStringLiteral("Guida"));
-    setWindowTitle(QStringLiteral("Guida"));
+    setAccessibleName(QStringLiteral("Guida"));
+    setFeatures(QDockWidget::DockWidgetClosable);
+    setAllowedAreas(Qt::RightDockWidgetArea | Qt::BottomDockWidgetArea);
     testo_->setObjectName(QStringLiteral("testoGuida"));
     testo_->setAccessibleName(QStringLiteral("Guida"));
     testo_->setOpenLinks(false);
+    // Lines break between words, never inside one, however narrow the panel.
+    testo_->setWordWrapMode(QTextOption::WordWrap);
     // Selectable by mouse and keyboard, as a reader moves through it.
     testo_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(testo_);
-    testo_->installEventFilter(this);
+    setWidget(testo_);
+    setFocusProxy(testo_);
     setScale(1.0);
-}
-
-// The text would zoom itself on the zoom keys; they are the main window's,
-// which keeps its shortcuts working while its tool window is active.
-bool FinestraGuida::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == testo_ && event->type() == QEvent::ShortcutOverride) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::ZoomIn) || key->matches(QKeySequence::ZoomOut) ||
-            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_Equal) ||
-            key->keyCombination() == QKeyCombination(Qt::CTRL, Qt::Key_0))
-            return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void FinestraGuida::mostra(const Guida& guida) {
@@ -43,10 +99,42 @@ void FinestraGuida::mostra(const Guida& guida) {
     bar->setValue(letto);
 }
 
+// Set on the panel, so that its title grows with its text.
 void FinestraGuida::setScale(double scale) {
-    QFont font = QApplication::font();
-    font.setPointSizeF(font.pointSizeF() * scale);
-    testo_->setFont(font);
+    QFont font = QApplication::font(this);
+    font.setPointSizeF(font.pointSizeF() * std::max(1.0, scale));
+    setFont(font);
+}
+
+Qt::DockWidgetArea FinestraGuida::areaFor(QSize window) {
+    return window.width() > window.height() ? Qt::RightDockWidgetArea : Qt::BottomDockWidgetArea;
+}
+
+// Measured in the panel's font at 1:1, with the text's frame, margins and
+// scroll bar, and the title bar above it.
+QSize FinestraGuida::roomAt1(Qt::DockWidgetArea area) const {
+    const QFontMetrics metrics(QApplication::font(this), this);
+    const int frame = 2 * testo_->frameWidth();
+    const int margins = int(std::ceil(2 * testo_->document()->documentMargin()));
+    if (area == Qt::RightDockWidgetArea) {
+        const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, testo_);
+        return {metrics.averageCharWidth() * lineChars + frame + margins + scrollBar, 0};
+    }
+    const int title = metrics.height() + 2 * style()->pixelMetric(QStyle::PM_DockWidgetTitleMargin);
+    return {0, metrics.lineSpacing() * lines + frame + margins + title};
+}
+
+void FinestraGuida::fitTo(Qt::DockWidgetArea area, double scale, int spare) {
+    const QSize room = roomAt1(area) * scale;
+    if (area == Qt::RightDockWidgetArea) {
+        setMinimumHeight(0);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        setFixedWidth(room.width());
+    } else {
+        setMinimumWidth(0);
+        setMaximumWidth(QWIDGETSIZE_MAX);
+        setFixedHeight(std::max(room.height(), spare));
+    }
 }
 
 void FinestraGuida::keyPressEvent(QKeyEvent* event) {
@@ -54,45 +142,40 @@ void FinestraGuida::keyPressEvent(QKeyEvent* event) {
         close();
         return;
     }
-    QWidget::keyPressEvent(event);
+    QDockWidget::keyPressEvent(event);
 }
 
+// The table of positions as lines, not as an HTML table: a screen reader
+// then reads each line as it shows, where a table's cells reach it joined
+// by the toolkit's frame characters; and a narrow panel wraps a line
+// between its columns, never inside a word of a heading.
 QString htmlOf(const Guida& guida) {
     QString html = QStringLiteral("<h3>%1</h3>").arg(guida.titolo.toHtmlEscaped());
     for (const QString& p : guida.paragrafi)
         html += QStringLiteral("<p>%1</p>").arg(p.toHtmlEscaped());
-    html += QStringLiteral("<p><b>Le undici posizioni in binario</b></p>"
-                           "<table cellspacing=\"0\" cellpadding=\"3\"><tr><th>posizione</th>"
-                           "<th>binario</th><th>ruolo</th>");
-    if (!guida.riga.isEmpty())
-        html += QStringLiteral("<th>%1</th>").arg(guida.riga.toHtmlEscaped());
-    html += QStringLiteral("</tr>");
+    QList<QStringList> righe{
+        {QStringLiteral("posizione"), QStringLiteral("binario"), QStringLiteral("ruolo")}};
+    if (!guida.riga.isEmpty()) righe.front() << guida.riga;
     for (const RigaPosizione& r : guida.posizioni) {
-        html += QStringLiteral("<tr><td align=\"right\">%1</td><td><tt>%2</tt></td><td>%3</td>")
-                    .arg(r.numero)
-                    .arg(r.binario, r.ruolo.toHtmlEscaped());
-        if (!guida.riga.isEmpty())
-            html += QStringLiteral("<td align=\"center\">%1</td>").arg(r.bit.toHtmlEscaped());
-        html += QStringLiteral("</tr>");
+        righe << QStringList{QString::number(r.numero), r.binario, r.ruolo};
+        if (!guida.riga.isEmpty()) righe.back() << r.bit;
     }
-    html += QStringLiteral("</table><p>%1</p>").arg(guida.perche.toHtmlEscaped());
+    QList<qsizetype> larghezze(righe.front().size(), 0);
+    for (const QStringList& riga : righe)
+        for (qsizetype i = 0; i < riga.size(); ++i)
+            larghezze[i] = std::max(larghezze[i], riga[i].size());
+    QStringList linee;
+    for (const QStringList& riga : righe) {
+        QString linea;
+        for (qsizetype i = 0; i < riga.size(); ++i) {
+            // Numbers to the right of their column, words to the left.
+            const QString cella = i == 0 ? riga[i].rightJustified(larghezze[i]) : riga[i];
+            linea += i + 1 < riga.size() ? padded(cella, larghezze[i] + 2) : cella;
+        }
+        linee << linea.toHtmlEscaped();
+    }
+    html += QStringLiteral("<p><b>Le undici posizioni in binario</b></p>"
+                           "<pre style=\"white-space: pre-wrap\">%1</pre><p>%2</p>")
+                .arg(linee.join(u'\n'), guida.perche.toHtmlEscaped());
     return html;
-}
-
-std::optional<QRect> guidePlace(QRect client, QSize layout, QRect screen, QSize wanted) {
-    constexpr int margin = 16, leastWidth = 260, leastHeight = 160;
-    const QRect area = client & screen;
-    if (area.isEmpty()) return std::nullopt;
-    const int right = client.left() + layout.width() + margin;
-    const int roomRight = area.right() - margin - right + 1;
-    if (roomRight >= leastWidth)
-        return QRect(right, area.top() + margin, std::min(wanted.width(), roomRight),
-                     std::min(wanted.height(), area.height() - 2 * margin));
-    const int below = client.top() + layout.height() + margin;
-    const int roomBelow = area.bottom() - margin - below + 1;
-    if (roomBelow >= leastHeight)
-        return QRect(area.left() + margin, below,
-                     std::min(wanted.width(), area.width() - 2 * margin),
-                     std::min(wanted.height(), roomBelow));
-    return std::nullopt;
 }

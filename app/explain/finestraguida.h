@@ -3,39 +3,44 @@
 
 #include "guida.h"
 
-#include <QRect>
-#include <QWidget>
-
-#include <optional>
+#include <QDockWidget>
+#include <QSize>
 
 class QTextBrowser;
 
-// The guide: a tool window above the main one, not modal, whose selectable
-// text explains the step the demonstration has reached.
-class FinestraGuida final : public QWidget {
+// The guide: a panel of the main window beside the layout, whose selectable
+// text explains the step the demonstration has reached. It never floats:
+// the desktop and a screen reader see one window. Esc closes it.
+class FinestraGuida final : public QDockWidget {
     Q_OBJECT
   public:
     explicit FinestraGuida(QWidget* finestra);
 
     // Shows this content, keeping where the reader had scrolled to.
     void mostra(const Guida& guida);
-    // Its text at the layout's scale.
+
+    // Its text at the layout's scale; below 1:1 the text keeps its size.
     void setScale(double scale);
 
+    // Where it stands in a window of this size: right of the layout where
+    // the window is wider than tall, below it where it is not.
+    static Qt::DockWidgetArea areaFor(QSize window);
+
+    // The room it takes beside a layout shown at 1:1, in pixels, in its
+    // area; at another scale it takes that many times as much.
+    QSize roomAt1(Qt::DockWidgetArea area) const;
+
+    // Takes that room for a layout shown at this scale; below the layout,
+    // also the height the layout leaves (spare).
+    void fitTo(Qt::DockWidgetArea area, double scale, int spare);
+
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QTextBrowser* testo_;
 };
 
-// The guide as HTML: a heading, the paragraphs, the table of the eleven
-// positions in binary; its colours are the palette's.
+// The guide as HTML: a heading, the paragraphs, the eleven positions in
+// binary as lines of aligned columns; its colours are the palette's.
 QString htmlOf(const Guida& guida);
-
-// Where the guide opens, on the screen: in the client area right of the
-// layout, else below it, where the screen has room for it; none where there
-// is no such room. client and screen are in screen coordinates; layout is
-// the layout's size at its scale.
-std::optional<QRect> guidePlace(QRect client, QSize layout, QRect screen, QSize wanted);

@@ -5,11 +5,8 @@
 #include "contesto.h"
 #include "descrizioni.h"
 #include "finestraguida.h"
-#include "layout.h"
-#include "twips.h"
 
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -26,8 +23,7 @@ template <std::size_t N> std::array<QString, N> testiDi(const std::array<QLineEd
 
 } // namespace
 
-Spiegazioni::Spiegazioni(Contesto& k, QWidget* finestra)
-    : QObject(finestra), k_(k), finestra_(finestra) {
+Spiegazioni::Spiegazioni(Contesto& k, QWidget* finestra) : QObject(finestra), k_(k) {
     const Controlli& c = k_.controlli;
     descriviTutte();
     const std::array<const std::array<QLineEdit*, lunghezzaParola>*, righeParola> righe{
@@ -169,30 +165,7 @@ void Spiegazioni::aggiornaGuida() {
     if (guida_ && guida_->isVisible()) guida_->mostra(guida());
 }
 
-void Spiegazioni::apriGuida() {
-    if (!guida_) {
-        guida_ = new FinestraGuida(finestra_);
-        guida_->setScale(scale_);
-    }
-    if (!guida_->isVisible()) {
-        const QWidget* client = k_.controlli.Text1->parentWidget();
-        const QRect area(client->mapToGlobal(QPoint(0, 0)), client->size());
-        const QSize layout(pixels(layoutWidth, scale_), pixels(layoutHeight, scale_));
-        const QSize wanted(guida_->fontMetrics().averageCharWidth() * 60, area.height());
-        if (const auto place =
-                guidePlace(area, layout, finestra_->screen()->availableGeometry(), wanted)) {
-            // The place is the frame's; the window manager adds a title bar above the text.
-            guida_->move(place->topLeft());
-            guida_->resize(place->width(), place->height() - 2 * guida_->fontMetrics().height());
-        }
-        guida_->mostra(guida());
-    }
-    guida_->show();
-    guida_->raise();
-    guida_->activateWindow();
-}
-
-void Spiegazioni::setScale(double scale) {
-    scale_ = scale;
-    if (guida_) guida_->setScale(scale);
+void Spiegazioni::apriGuida(FinestraGuida* pannello) {
+    guida_ = pannello;
+    guida_->mostra(guida());
 }

@@ -29,11 +29,9 @@ class Spiegazioni final : public QObject {
     // What the guide says now, of the step reached and the boxes as they are.
     Guida guida() const;
 
-    // Opens the guide beside the layout, or brings it forward.
-    void apriGuida();
-
-    // The layout's scale, which the guide's text follows.
-    void setScale(double scale);
+    // Fills the guide's panel, about to be shown, with the step the
+    // demonstration has reached, and keeps it in step while it is shown.
+    void apriGuida(FinestraGuida* pannello);
 
   private:
     void descriviTutte();
@@ -46,11 +44,9 @@ class Spiegazioni final : public QObject {
     void aggiornaGuida();
 
     Contesto& k_;
-    QWidget* finestra_;
     FinestraGuida* guida_ = nullptr;
     Momento momento_;
     std::array<std::optional<QString>, 4> somme_; // of the last check, while Text7 shows it
     int gestori_ = 0;       // handlers running now: a warning box lets ticks run inside one
     bool cambiate_ = false; // what the guide shows changed while a handler ran
-    double scale_ = 1;
 };

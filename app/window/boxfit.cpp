@@ -4,10 +4,12 @@
 #include "scelta.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QRectF>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -118,17 +120,64 @@ QFont fitted(const QFont& font, const QStringList& leading, const QStringList& t
     }
 }
 
+// Below this size a capital letter stands less than two device pixels
+// taller than its small one, and "W" reads like "w". Foreseen from the
+// font's own size, then made larger in small steps until it holds as the
+// glyphs are hinted at it.
+qreal distinctSize(const QFont& font, const QPaintDevice* device) {
+    const qreal dpr = device ? device->devicePixelRatioF() : 1;
+    const auto difference = [&](const QFont& f) {
+        const QFontMetricsF metrics(f, device);
+        return (metrics.boundingRect(u'W').height() - metrics.boundingRect(u'w').height()) * dpr;
+    };
+    constexpr qreal wanted = 2, step = 0.25;
+    const qreal points = font.pointSizeF(), atPoints = difference(font);
+    if (atPoints <= 0) return 0; // a face without the difference: nothing to keep
+    QFont trial = font;
+    for (qreal size = std::floor(points * wanted / atPoints * 4) / 4; size < points; size += step) {
+        trial.setPointSizeF(std::max(step, size));
+        if (difference(trial) >= wanted) return trial.pointSizeF();
+    }
+    return points;
+}
+
+// The font at its size, narrowed as little as the texts need to fit; none
+// where even the narrowest does not.
+std::optional<QFont> narrowed(QFont font, const QStringList& texts, const Room& room,
+                              const QPaintDevice* device) {
+    int low = 25, high = 100; // percent of the font's own width
+    font.setStretch(low);
+    if (!fits(font, texts, room, device)) return std::nullopt;
+    while (high - low > 1) {
+        const int middle = (low + high) / 2;
+        font.setStretch(middle);
+        (fits(font, texts, room, device) ? low : high) = middle;
+    }
+    font.setStretch(low);
+    return font;
+}
+
 } // namespace
 
-QStringList textsShown(Shows shows) {
+QStringList textsShown(Shows shows, const QString& held) {
     QStringList texts;
     switch (shows) {
     case Shows::Bit:
         texts = {QStringLiteral("0"), QStringLiteral("1")};
         break;
     case Shows::Character:
-        for (char32_t c : caratteriInTabella())
-            texts << QString::fromUcs4(&c, 1);
+        // A letter with its other case: the two show at one size, so that
+        // "w" never grows to the height of "W".
+        for (char32_t c : held.toUcs4()) {
+            const QString one = QString::fromUcs4(&c, 1);
+            for (const QString& t : {one, one.toUpper(), one.toLower()})
+                if (t.toUcs4().size() == 1 && !texts.contains(t)) texts << t;
+        }
+        // Empty, any character of the table may come: its caret stands as
+        // high as the widest of them will.
+        if (held.isEmpty())
+            for (char32_t c : caratteriInTabella())
+                texts << QString::fromUcs4(&c, 1);
         break;
     case Shows::Number:
         for (int n = 0; n <= 15; ++n)
@@ -139,7 +188,7 @@ QStringList textsShown(Shows shows) {
 }
 
 BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const QFont& font,
-                   const QPaintDevice* device) {
+                   const QPaintDevice* device, const QString& held) {
     const int frame = std::max(1, qRound(naturalFrame * scale));
     // Below 1:1 the indent shrinks, rounded down for the glyphs' sake, into
     // the box's own margin, but the text never starts on the frame. It does
@@ -147,12 +196,22 @@ BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const
     // that some glyphs ("j", "J", "_") have left of where they start.
     const int indent = std::clamp(int(lineEditIndent * scale), 1, lineEditIndent);
     const Room room{box, frame, indent};
-    const QStringList texts = textsShown(shows);
+    const QStringList texts = textsShown(shows, held);
+    const bool table = shows == Shows::Character && held.isEmpty();
     // Of the table's characters, those widest in most faces lead.
     const QStringList leading =
-        shows == Shows::Character
-            ? QStringList{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("m"),
-                          QStringLiteral("w"), QStringLiteral("@"), QStringLiteral("%")}
-            : texts;
-    return {frame, indent - lineEditIndent, fitted(font, leading, texts, room, device)};
+        table ? QStringList{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("m"),
+                            QStringLiteral("w"), QStringLiteral("@"), QStringLiteral("%")}
+              : texts;
+    QFont inside = fitted(font, leading, texts, room, device);
+    const bool cased = std::any_of(texts.begin(), texts.end(),
+                                   [](const QString& t) { return t.toUpper() != t.toLower(); });
+    if (shows == Shows::Character && !table && cased) {
+        const qreal least = std::min(font.pointSizeF(), distinctSize(font, device));
+        QFont large = font;
+        large.setPointSizeF(least);
+        if (inside.pointSizeF() < least)
+            if (const auto narrow = narrowed(large, texts, room, device)) inside = *narrow;
+    }
+    return {frame, indent - lineEditIndent, inside};
 }

@@ -4,8 +4,11 @@
 // shrinks with the layout, down to a pixel; the margin between frame and
 // text shrinks with it below 1:1. The font follows the layout too, except
 // where the widest text the box shows would not fit inside the frame at the
-// layout's font size: there the font is made just small enough. Places and
-// sizes of the boxes stay those of the layout.
+// layout's font size: there the font is made just small enough. The
+// character box fits the character it holds (a letter in both its cases),
+// not the widest of the table, and never gets so small that a capital
+// letter reads like a small one: there its letters are narrowed instead. Places and sizes of the
+// boxes stay those of the layout.
 
 #include <QFont>
 #include <QSize>
@@ -16,11 +19,13 @@ class QPaintDevice;
 // What a box is for, and so the texts it must show whole.
 enum class Shows {
     Bit,       // "0" or "1"
-    Character, // any character of the code table
+    Character, // the character it holds: any, of the code table or not
     Number,    // the syndrome's value, 0 to 15
 };
 
-QStringList textsShown(Shows shows);
+// For a character box, each character of the text it holds, a letter with
+// its other case; every character of the code table while it is empty.
+QStringList textsShown(Shows shows, const QString& held = {});
 
 struct BoxInside {
     int frame;      // the frame's thickness, pixels
@@ -28,8 +33,8 @@ struct BoxInside {
     QFont font;
 };
 
-// The inside of a box of this size at this scale. naturalFrame is the
-// frame's thickness at 1:1; the font is the boxes' font at the scale, its
-// metrics taken on the device the box is drawn on.
+// The inside of a box of this size at this scale, holding this text.
+// naturalFrame is the frame's thickness at 1:1; the font is the boxes' font
+// at the scale, its metrics taken on the device the box is drawn on.
 BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const QFont& font,
-                   const QPaintDevice* device);
+                   const QPaintDevice* device, const QString& held = {});

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxstyle.h"
 
+#include "colori.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,8 +32,43 @@ int BoxStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
 
 void BoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                              QPainter* painter, const QWidget* widget) const {
-    if (element != PE_FrameLineEdit || frame_ == natural_ || natural_ <= 0 || !isBox(widget)) {
+    if (element != PE_FrameLineEdit || !isBox(widget)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    drawFrame(option, painter, widget);
+    if (option->state & State_HasFocus) drawFocusRing(option, painter, widget);
+}
+
+// A style draws the frame of the box with the focus in a shade of the
+// highlight colour, which on a dark surface may hardly show (Fusion darkens
+// it): there the frame's outer line is drawn again in the highlight, lifted
+// where it must be to stand out from the surface as a graphic, as the band
+// is. A light surface keeps the style's frame as it is.
+void BoxStyle::drawFocusRing(const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const {
+    const QWidget* surface = widget->parentWidget();
+    if (!surface) return;
+    const QColor background = surface->palette().color(surface->backgroundRole());
+    if (!colori::scuro(background)) return;
+    const QColor ring = colori::leggibile(option->palette.color(QPalette::Highlight), background,
+                                          colori::rapportoGrafica);
+    const int width = std::max(1, natural_ > 0 ? qRound(qreal(frame_) / natural_) : 1);
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(ring);
+    const QRect r = option->rect;
+    painter->drawRect(QRect(r.left(), r.top(), r.width(), width));
+    painter->drawRect(QRect(r.left(), r.bottom() - width + 1, r.width(), width));
+    painter->drawRect(QRect(r.left(), r.top(), width, r.height()));
+    painter->drawRect(QRect(r.right() - width + 1, r.top(), width, r.height()));
+    painter->restore();
+}
+
+void BoxStyle::drawFrame(const QStyleOption* option, QPainter* painter,
+                         const QWidget* widget) const {
+    if (frame_ == natural_ || natural_ <= 0) {
+        QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
         return;
     }
     // The frame of a box this many times smaller, drawn magnified to fill it.
@@ -49,6 +86,6 @@ void BoxStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     painter->save();
     painter->translate(r.topLeft());
     painter->scale(qreal(r.width()) / small.width(), qreal(r.height()) / small.height());
-    QProxyStyle::drawPrimitive(element, &frame, painter, widget);
+    QProxyStyle::drawPrimitive(PE_FrameLineEdit, &frame, painter, widget);
     painter->restore();
 }

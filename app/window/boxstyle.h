@@ -6,7 +6,8 @@
 // The look of the text boxes, the application's own but for the frame:
 // its thickness follows the layout's scale, and a thicker frame is the one
 // drawn at 1:1, magnified. The text inside starts within the frame, so the
-// room for the text follows the frame too.
+// room for the text follows the frame too. On a dark surface the frame of
+// the box with the focus stands out from it as a graphic.
 class BoxStyle final : public QProxyStyle {
     Q_OBJECT
   public:
@@ -23,6 +24,9 @@ class BoxStyle final : public QProxyStyle {
                        const QWidget* widget) const override;
 
   private:
+    void drawFrame(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+    void drawFocusRing(const QStyleOption* option, QPainter* painter, const QWidget* widget) const;
+
     int natural_;
     int frame_;
 };

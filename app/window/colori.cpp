@@ -105,13 +105,17 @@ constexpr double darkBelow = 0.1791;
 
 } // namespace
 
+bool scuro(const QColor& sfondo) {
+    return luminance(sfondo) < darkBelow;
+}
+
 double contrasto(const QColor& a, const QColor& b) {
     const double la = luminance(a), lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 QColor leggibile(const QColor& fisso, const QColor& sfondo, double rapporto) {
-    if (luminance(sfondo) >= darkBelow || contrasto(fisso, sfondo) >= rapporto) return fisso;
+    if (!scuro(sfondo) || contrasto(fisso, sfondo) >= rapporto) return fisso;
     // White always reaches a ratio of 4.58 on a dark background: search the
     // least lightness between the colour's own and white.
     const float hue = fisso.hslHueF(), saturation = fisso.hslSaturationF();

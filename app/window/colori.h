@@ -48,6 +48,9 @@ void coloraSfondo(QWidget* widget, std::uint32_t valore);
 // leggibile). Call again when the system's palette changes.
 void coloraRisalto(QWidget* widget, std::uint32_t valore, double rapporto);
 
+// Whether a background is dark: it gives more contrast to white than to black.
+bool scuro(const QColor& sfondo);
+
 // The contrast ratio of two colours by WCAG 2: 1 to 21.
 double contrasto(const QColor& a, const QColor& b);
 

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "contorno.h"
 
+#include "colori.h"
 #include "gruppi.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -68,14 +70,32 @@ bool Contorno::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Resize:
     case QEvent::Move:
-        // The boxes at a new zoom.
-        if (isVisible()) update();
+        // The boxes at a new zoom, which may have moved another one under a
+        // pointer that stays where it was: once all of them are in place.
+        if (!riposizionate_) {
+            riposizionate_ = true;
+            QMetaObject::invokeMethod(this, &Contorno::sottoIlPuntatoreOra, Qt::QueuedConnection);
+        }
         return false;
     default:
         return false;
     }
     aggiorna();
     return false;
+}
+
+// The box under the pointer now, which no event tells when the box moved
+// and the pointer did not.
+void Contorno::sottoIlPuntatoreOra() {
+    riposizionate_ = false;
+    const QWidget* client = parentWidget();
+    const QWidget* sotto = client->window()->underMouse()
+                               ? client->childAt(client->mapFromGlobal(QCursor::pos()))
+                               : nullptr;
+    sottoIlPuntatore_ = nullptr;
+    for (const Voce& v : voci_)
+        if (v.casella == sotto) sottoIlPuntatore_ = v.casella;
+    aggiorna();
 }
 
 // The pointer shows a group over the focus: it is where the user looks.
@@ -97,7 +117,12 @@ void Contorno::aggiorna() {
 void Contorno::paintEvent(QPaintEvent*) {
     if (contornate_.empty()) return;
     QPainter painter(this);
-    const QColor colore = palette().color(QPalette::Highlight);
+    // A graphic on the client area: on a dark one lifted to stand out, as
+    // the band is.
+    const QWidget* client = parentWidget();
+    const QColor colore = colori::leggibile(palette().color(QPalette::Highlight),
+                                            client->palette().color(client->backgroundRole()),
+                                            colori::rapportoGrafica);
     const int t = spessore(contornate_.front());
     // Neighbouring boxes of the group share one outline.
     std::size_t i = 0;

@@ -10,9 +10,9 @@
 // The outline of a parity group, drawn over the client area around the
 // boxes of the group whose parity box (Text4, Text5, Text6) or syndrome cell
 // (Text7, whose group is read in Text6) has the pointer on it or the focus.
-// Only an outline, in the palette's highlight colour, outside the boxes: no
-// box changes. It takes no mouse and no focus, and is hidden when nothing
-// is outlined.
+// Only an outline, in the palette's highlight colour (lifted on a dark
+// client area), outside the boxes: no box changes. It takes no mouse and no focus, and is hidden
+// when nothing is outlined.
 class Contorno final : public QWidget {
     Q_OBJECT
   public:
@@ -31,6 +31,7 @@ class Contorno final : public QWidget {
         std::vector<QLineEdit*> gruppo;
     };
     void segui(QLineEdit* casella, const std::vector<QLineEdit*>& gruppo);
+    void sottoIlPuntatoreOra();
     void aggiorna();
 
     std::vector<Voce> voci_;
@@ -38,4 +39,5 @@ class Contorno final : public QWidget {
     const QObject* sottoIlPuntatore_ = nullptr;
     const QObject* colFuoco_ = nullptr;
     std::vector<QLineEdit*> contornate_;
+    bool riposizionate_ = false; // boxes moved: the pointer's box to be found again
 };

@@ -253,8 +253,21 @@ void place(const Control& row, int index, QWidget* w, double scale, const QPixma
     if (row.kind == Image) static_cast<Freccia*>(w)->setScale(scale);
 }
 
+// The box takes this font, or inherits the client area's where it is that.
+void setBoxFont(QLineEdit* box, const QFont& font, const QFont& boxFont) {
+    if (font != boxFont)
+        box->setFont(font);
+    else if (box->testAttribute(Qt::WA_SetFont))
+        box->setFont(QFont());
+}
+
+// The scale at which the layout placed a box, for fitting it again as its
+// text changes.
+const char* const scaleProperty = "layoutScale";
+
 // Frame, margins and font inside every box; boxes of one kind and width
-// share them, and a box whose font is the client area's inherits it.
+// share them, and a box whose font is the client area's inherits it. The
+// character box fits what it holds.
 void fitBoxes(const Controlli& controls, double scale, const QFont& boxFont) {
     auto* style = static_cast<BoxStyle*>(controls.Text1->style());
     std::map<std::pair<Shows, int>, BoxInside> fitted;
@@ -262,21 +275,31 @@ void fitBoxes(const Controlli& controls, double scale, const QFont& boxFont) {
         if (row.kind != TextBox) continue;
         QWidget* first = nullptr;
         forEachOf(controls, row, [&](QWidget* w, int) { first = first ? first : w; });
+        const QString held =
+            row.shows == Shows::Character ? static_cast<QLineEdit*>(first)->text() : QString();
         auto [kind, fresh] = fitted.try_emplace({row.shows, row.width});
-        if (fresh)
-            kind->second =
-                insideOf(row.shows, first->size(), scale, style->naturalFrame(), boxFont, first);
+        if (fresh || row.shows == Shows::Character)
+            kind->second = insideOf(row.shows, first->size(), scale, style->naturalFrame(), boxFont,
+                                    first, held);
         const BoxInside& inside = kind->second;
         style->setFrame(inside.frame);
         forEachOf(controls, row, [&](QWidget* w, int) {
             auto* box = static_cast<QLineEdit*>(w);
+            box->setProperty(scaleProperty, scale);
             box->setTextMargins(inside.textMargin, 0, inside.textMargin, 0);
-            if (inside.font != boxFont)
-                box->setFont(inside.font);
-            else if (box->testAttribute(Qt::WA_SetFont))
-                box->setFont(QFont());
+            setBoxFont(box, inside.font, boxFont);
         });
     }
+}
+
+// The character box again, for the text it holds now.
+void refitCharacterBox(QLineEdit* box) {
+    const double scale = box->property(scaleProperty).toDouble();
+    const auto* style = static_cast<const BoxStyle*>(box->style());
+    const QFont boxFont = box->parentWidget()->font();
+    const BoxInside inside = insideOf(Shows::Character, box->size(), scale, style->naturalFrame(),
+                                      boxFont, box, box->text());
+    setBoxFont(box, inside.font, boxFont);
 }
 
 // The computer picture at the layout's scale; whole pixels stay whole, so
@@ -343,6 +366,9 @@ Controlli buildControls(QWidget* client) {
     }
     controls.Image1->setLeft(partenzaVolo);
     placeControls(controls, 1.0);
+    QLineEdit* character = controls.Text1;
+    QObject::connect(character, &QLineEdit::textChanged, character,
+                     [character] { refitCharacterBox(character); });
     return controls;
 }
 

@@ -18,10 +18,11 @@ namespace {
 
 constexpr const char* menuBarClass = "QMenuBar";
 constexpr const char* menuClass = "QMenu";
+constexpr const char* toolTipClass = "QTipLabel"; // what QToolTip shows its text in
 
 // While zoomed: the fonts the system gave, to go back to at 1:1.
 struct SystemFonts {
-    QFont menuBar, menu;
+    QFont menuBar, menu, toolTip;
 };
 std::optional<SystemFonts> systemFonts;
 double shownScale = 1;
@@ -58,16 +59,21 @@ void zoomToolkit(double scale, qreal boxPoints) {
     warningPoints = scale > 1 ? boxPoints : 0;
     if (scale == shownScale) return;
     if (!systemFonts)
-        systemFonts = SystemFonts{QApplication::font(menuBarClass), QApplication::font(menuClass)};
-    // Class fonts reach the menus that the toolkit makes from now on, such
-    // as a box's context menu; those made already keep the font they were
-    // made with, and are given it.
+        systemFonts = SystemFonts{QApplication::font(menuBarClass), QApplication::font(menuClass),
+                                  QApplication::font(toolTipClass)};
+    // Class fonts reach the menus and the tooltip that the toolkit makes
+    // from now on, such as a box's context menu; those made already keep
+    // the font they were made with, and are given it.
     QApplication::setFont(scaled(systemFonts->menuBar, scale), menuBarClass);
     QApplication::setFont(scaled(systemFonts->menu, scale), menuClass);
+    QApplication::setFont(scaled(systemFonts->toolTip, scale), toolTipClass);
     const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget* widget : widgets)
-        if (auto* menu = qobject_cast<QMenu*>(widget))
-            menu->setFont(scale == 1 ? QFont() : QApplication::font(menuClass));
+    for (QWidget* widget : widgets) {
+        if (qobject_cast<QMenu*>(widget))
+            widget->setFont(scale == 1 ? QFont() : QApplication::font(menuClass));
+        else if (widget->inherits(toolTipClass))
+            widget->setFont(QApplication::font(toolTipClass));
+    }
     if (scale == 1) systemFonts.reset();
     shownScale = scale;
 }
@@ -81,7 +87,7 @@ int menuBarHeightAt(const QMenuBar& bar, int width, double scale) {
     return frame + (scale <= 1 ? atOne : int(std::ceil(atOne * scale)) + 1);
 }
 
-void zoomWarning(QMessageBox& box) {
+void zoomMessageBox(QMessageBox& box) {
     if (warningPoints <= 0) return;
     QFont font = QApplication::font(&box);
     const qreal system = font.pointSizeF() > 0 ? font.pointSizeF() * shownScale : 0;
@@ -90,6 +96,9 @@ void zoomWarning(QMessageBox& box) {
     box.setFont(font);
     for (QAbstractButton* button : box.buttons())
         button->setIconSize(button->iconSize() * shownScale);
+    if (const QPixmap picture = box.iconPixmap(); !picture.isNull())
+        box.setIconPixmap(picture.scaled(picture.size() * shownScale, Qt::IgnoreAspectRatio,
+                                         Qt::FastTransformation));
     // QMessageBox wraps a text wider than 500 pixels, and never grows past
     // 1000 (less on a small screen) without breaking words: a large text
     // keeps whole lines up to a little short of that.

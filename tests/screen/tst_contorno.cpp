@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // On a real X server with a window manager: the parity groups' outline as
-// the screen shows it, at 1:1 and zoomed, and the guide's window beside the
-// layout.
+// the screen shows it, at 1:1 and zoomed, also when a zoom moves the boxes
+// under the pointer; the guide beside the layout; a tooltip that follows
+// its box.
 
 #include "form1.h"
 #include "recording_services.h"
@@ -12,6 +13,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 #include <QWheelEvent>
 
 namespace {
@@ -40,14 +42,6 @@ void pointAt(QPoint global) {
         {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
 }
 
-QString xprop(WId window, const char* property) {
-    QProcess p;
-    p.start(QStringLiteral("xprop"),
-            {QStringLiteral("-id"), QString::number(window), QString::fromLatin1(property)});
-    p.waitForFinished(10000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
-}
-
 // Tooltips would cover boxes in the pictures compared.
 class NoToolTips : public QObject {
   protected:
@@ -62,7 +56,9 @@ class TestContorno : public QObject {
     void initTestCase();
     void outlineOnScreen_data();
     void outlineOnScreen();
+    void outlineFollowsTheBoxesUnderAStillPointer();
     void guideOpensBesideTheLayout();
+    void tooltipFollowsTheDescription();
 
   private:
     QLineEdit* box(const QString& name) { return form_->findChild<QLineEdit*>(name); }
@@ -180,25 +176,39 @@ void TestContorno::outlineOnScreen() {
     QTRY_VERIFY_WITH_TIMEOUT(settled(window, gone) && gone == before, 5000);
 }
 
+// The outline is the group of the box under the pointer, also when a zoom
+// moves the boxes and the pointer stays: here it lands on the band.
+void TestContorno::outlineFollowsTheBoxesUnderAStillPointer() {
+    zoomTo(false);
+    QLineEdit* pointed = box(QStringLiteral("Text6(3)"));
+    pointAt(pointed->mapToGlobal(pointed->rect().center()));
+    auto* outline = form_->findChild<QWidget*>(QStringLiteral("contorno"));
+    QTRY_VERIFY(outline->isVisible());
+    zoomTo(true);
+    QWidget* under = QApplication::widgetAt(QCursor::pos());
+    QCOMPARE(under ? under->objectName() : QString(), QStringLiteral("Frame1"));
+    QTRY_VERIFY(outline->isHidden());
+    // Back at 1:1 the box is under the pointer again.
+    zoomTo(false);
+    QTRY_VERIFY(outline->isVisible());
+    QTRY_COMPARE(
+        grab(form_.get()).pixelColor(onShot(pointed, form_.get()).topLeft() - QPoint(-2, 1)),
+        form_->palette().color(QPalette::Highlight));
+}
+
+// The guide in the main window, beside the layout.
 void TestContorno::guideOpensBesideTheLayout() {
     zoomTo(false);
     form_->findChild<QAction*>(QStringLiteral("mnuGuida"))->trigger();
     auto* text = form_->findChild<QTextBrowser*>(QStringLiteral("testoGuida"));
-    QVERIFY(text);
-    QWidget* guide = text->window();
-    QVERIFY(QTest::qWaitForWindowExposed(guide));
-    QVERIFY(xprop(guide->winId(), "_NET_WM_WINDOW_TYPE").contains(QLatin1String("UTILITY")));
-    QVERIFY(xprop(guide->winId(), "WM_TRANSIENT_FOR")
-                .endsWith(QStringLiteral("0x%1").arg(form_->winId(), 0, 16)));
-    // Its frame, as the window manager placed it, covers no control.
-    QTRY_VERIFY(guide->frameGeometry() != guide->geometry());
-    const QRect frame = guide->frameGeometry();
-    QVERIFY(form_->screen()->availableGeometry().contains(frame));
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(text->window(), form_.get());
+    const QRect panel(text->mapTo(form_.get(), QPoint(0, 0)), text->size());
     for (QWidget* control :
          form_->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (control->isHidden()) continue;
-        const QRect place(control->mapToGlobal(QPoint(0, 0)), control->size());
-        QVERIFY2(!frame.intersects(place), qPrintable(control->objectName()));
+        QVERIFY2(!panel.intersects(onShot(control, form_.get())),
+                 qPrintable(control->objectName()));
     }
     QVERIFY(text->toPlainText().contains(QStringLiteral("Dopo «Verifica errori»")));
 
@@ -210,6 +220,30 @@ void TestContorno::guideOpensBesideTheLayout() {
         QVERIFY(
             form_->screen()->grabWindow(0, all.x(), all.y(), all.width(), all.height()).save(path));
     }
+    form_->findChild<QAction*>(QStringLiteral("mnuGuida"))->trigger();
+    QTRY_VERIFY(!text->isVisible());
+}
+
+// A tooltip on the screen shows what its box says now: the pointer rests on
+// a parity box of the received word while Correggi and Nuovo change it.
+void TestContorno::tooltipFollowsTheDescription() {
+    qApp->removeEventFilter(&noToolTips_);
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    zoomTo(false);
+    form_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QLineEdit* parity = box(QStringLiteral("Text6(3)"));
+    const QString before = parity->toolTip();
+    pointAt(parity->mapToGlobal(parity->rect().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible() && QToolTip::text() == before, 10000);
+    form_->findChild<QPushButton*>(QStringLiteral("Command5"))->click(); // Correggi
+    QVERIFY(parity->toolTip() != before);
+    QTRY_COMPARE(QToolTip::text(), parity->toolTip());
+    QVERIFY(QToolTip::isVisible());
+    form_->findChild<QPushButton*>(QStringLiteral("Command2"))->click(); // Nuovo
+    QTRY_COMPARE(QToolTip::text(), parity->toolTip());
+    qApp->installEventFilter(&noToolTips_);
 }
 
 QTEST_MAIN(TestContorno)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtMath>
 
 using namespace onscreen;
 
@@ -22,6 +23,34 @@ namespace {
 
 QColor at(const QImage& image, QPoint p) {
     return image.pixelColor(p);
+}
+
+// qt6ct's "darker" colour scheme, as its colors/darker.conf has it: a
+// highlight of dark blue on dark grey.
+QPalette qt6ctDarker() {
+    QPalette p = QApplication::palette();
+    const std::pair<QPalette::ColorRole, QRgb> roles[] = {
+        {QPalette::WindowText, 0xffffff},     {QPalette::Button, 0x424245},
+        {QPalette::Light, 0x979797},          {QPalette::Midlight, 0x5e5c5b},
+        {QPalette::Dark, 0x302f2e},           {QPalette::Mid, 0x4a4947},
+        {QPalette::Text, 0xffffff},           {QPalette::ButtonText, 0xffffff},
+        {QPalette::Base, 0x3d3d3d},           {QPalette::Window, 0x222020},
+        {QPalette::Shadow, 0xe7e4e0},         {QPalette::Highlight, 0x12608a},
+        {QPalette::HighlightedText, 0xf9f9f9}};
+    for (const auto& [role, rgb] : roles)
+        p.setColor(role, QColor(rgb));
+    return p;
+}
+
+// The colour that stands out most from a background along a line of pixels.
+QColor mostContrasting(const QImage& image, QPoint from, QPoint step, int count,
+                       const QColor& background) {
+    QColor best = background;
+    for (int i = 0; i < count; ++i) {
+        const QColor c = image.pixelColor(from + step * i);
+        if (colori::contrasto(c, background) > colori::contrasto(best, background)) best = c;
+    }
+    return best;
 }
 
 } // namespace
@@ -37,6 +66,10 @@ class TestDark : public QObject {
     void arrowAtOneToOne();
     void arrowStandsOutAtEveryZoom_data();
     void arrowStandsOutAtEveryZoom();
+    void outlineAndFocusRingStandOut_data();
+    void outlineAndFocusRingStandOut();
+    void paletteChangeKeepsEveryState_data();
+    void paletteChangeKeepsEveryState();
 
   private:
     Freccia* arrow() const { return form_->findChild<Freccia*>(QStringLiteral("Image1")); }
@@ -230,6 +263,106 @@ void TestDark::arrowStandsOutAtEveryZoom() {
     qInfo("the shaft by scale: %s", qPrintable(measured.join(QStringLiteral("; "))));
     QVERIFY(measured.size() > 1);
     QApplication::setPalette(system_);
+}
+
+void TestDark::outlineAndFocusRingStandOut_data() {
+    QTest::addColumn<QPalette>("palette");
+    QTest::newRow("Breeze Dark") << darkPalette();
+    QTest::newRow("grey dark") << greyDarkPalette();
+    QTest::newRow("qt6ct darker") << qt6ctDarker();
+}
+
+// Where the focus is, on a dark palette: the frame of the box that has it,
+// and the parity group's outline around the group of a parity box, both at
+// 3:1 against the client area as the band is.
+void TestDark::outlineAndFocusRingStandOut() {
+    QFETCH(QPalette, palette);
+    QApplication::setPalette(palette);
+    const QColor client = palette.color(QPalette::Button);
+    zoomOutFully(*form_);
+    auto* character = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    character->setFocus();
+    QTRY_VERIFY(character->hasFocus());
+    QTRY_COMPARE(shown(character, 2).pixelColor(0, 0), client);
+    // Across the frame's left edge, at mid-height: from the client area into the box.
+    const QImage box = shown(character, 2);
+    const QColor ring = mostContrasting(box, QPoint(0, box.height() / 2), QPoint(1, 0),
+                                        2 + qCeil(3 * form_->devicePixelRatioF()), client);
+    qInfo("focus ring %s on %s: %.2f:1", qPrintable(ring.name()), qPrintable(client.name()),
+          colori::contrasto(ring, client));
+
+    auto* parity = form_->findChild<QLineEdit*>(QStringLiteral("Text4(0)"));
+    parity->setFocus();
+    auto* outline = form_->findChild<QWidget*>(QStringLiteral("contorno"));
+    QTRY_VERIFY(outline->isVisible());
+    // Just above the box, across the outline's band.
+    const QImage above = shown(parity, 6);
+    const QColor band =
+        mostContrasting(above, QPoint(above.width() / 2, 0), QPoint(0, 1), 6, client);
+    qInfo("outline %s on %s: %.2f:1", qPrintable(band.name()), qPrintable(client.name()),
+          colori::contrasto(band, client));
+    button("Command1")->setFocus();
+    QApplication::setPalette(system_);
+    QVERIFY2(colori::contrasto(ring, client) >= 3.0, qPrintable(ring.name()));
+    QVERIFY2(colori::contrasto(band, client) >= 3.0, qPrintable(band.name()));
+}
+
+void TestDark::paletteChangeKeepsEveryState_data() {
+    QTest::addColumn<bool>("everyWidget");
+    QTest::newRow("the application's palette") << false;
+    // As qt6ct changes a theme: its palette set on the application and on
+    // every widget, over their own.
+    QTest::newRow("the palette set on every widget") << true;
+}
+
+// The flipped bit stays red on yellow through changes of the desktop's
+// palette, dark and back, and so do the other boxes' states; its
+// description still says it arrived inverted.
+void TestDark::paletteChangeKeepsEveryState() {
+    QFETCH(bool, everyWidget);
+    QApplication::setPalette(system_);
+    button("Command2")->click(); // Nuovo: the received row black on the system background
+    auto* character = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    character->setText(QStringLiteral("A"));
+    button("Command1")->click();
+    services_.drawPosition(4);
+    const int beeps = services_.beeps;
+    button("Command3")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(services_.beeps, beeps + 1, 20000);
+    button("Command1")->setFocus();
+    auto* flipped = form_->findChild<QLineEdit*>(QStringLiteral("Text6(4)"));
+    auto* other = form_->findChild<QLineEdit*>(QStringLiteral("Text6(0)"));
+    const auto inside = [](QLineEdit* b) {
+        const QImage i = shown(b, 0);
+        return i.pixelColor(i.width() / 2, 3);
+    };
+    const auto darkest = [](QLineEdit* b) {
+        const QImage i = shown(b, 0);
+        QColor d = Qt::white;
+        for (int y = 3; y < i.height() - 3; ++y)
+            for (int x = 3; x < i.width() - 3; ++x)
+                if (qGray(i.pixel(x, y)) < d.lightness()) d = i.pixelColor(x, y);
+        return d;
+    };
+    for (const QPalette& palette : {darkPalette(), qt6ctDarker(), system_}) {
+        QApplication::setPalette(palette);
+        if (everyWidget)
+            for (QWidget* w : QApplication::allWidgets())
+                w->setPalette(palette);
+        // A theme's change reaches the window as the toolkit's events, then settles.
+        QTRY_COMPARE(inside(other), palette.color(QPalette::Base));
+        QTRY_COMPARE(inside(flipped), QColor(255, 255, 0));
+        // Its digit's ink is red.
+        const QColor ink = darkest(flipped);
+        QVERIFY2(ink.red() > 150 && ink.green() < 90 && ink.blue() < 90, qPrintable(ink.name()));
+        QVERIFY(flipped->accessibleDescription().endsWith(QLatin1String("Bit arrivato invertito")));
+        QCOMPARE(flipped->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(flipped->palette().color(QPalette::Base), QColor(255, 255, 0));
+    }
+    // Correggi still gives it back the system's colours.
+    button("Command4")->click();
+    button("Command5")->click();
+    QTRY_COMPARE(inside(flipped), system_.color(QPalette::Base));
 }
 
 QTEST_MAIN(TestDark)

@@ -32,6 +32,7 @@ class TestDescrizioni : public QObject {
     void everyBitBoxIsDescribed();
     void flippedBitAndSums();
     void guideIsReadable();
+    void earlierFlightSaysSo();
 
   private:
     // What the bus shows now, by accessible name; waits for `wanted` to appear.
@@ -40,6 +41,7 @@ class TestDescrizioni : public QObject {
 
     RecordingServices services_;
     std::unique_ptr<Form1> form_;
+    QList<Seen> all_; // everything the last reading found, in the bus's order
 };
 
 void TestDescrizioni::initTestCase() {
@@ -63,14 +65,17 @@ QHash<QString, Seen> TestDescrizioni::readBus(const QString& wanted) {
     // The program answers the bus while the reader asks.
     if (!finished.wait(30000)) return {};
     QHash<QString, Seen> seen;
+    all_.clear();
     if (dump.exitCode() != 0) return seen;
     const QStringList lines = QString::fromUtf8(dump.readAllStandardOutput()).split(u'\n');
     for (const QString& line : lines) {
         const QStringList f = line.split(u'\t');
         // A box shares its name with its label, the guide with its menu item:
         // the object with a text is the one read here.
-        if (f.size() == 4 && (!f[3].isEmpty() || !seen.contains(unescaped(f[1]))))
-            seen.insert(unescaped(f[1]), {f[0], unescaped(f[1]), unescaped(f[2]), unescaped(f[3])});
+        if (f.size() != 4) continue;
+        all_.append({f[0], unescaped(f[1]), unescaped(f[2]), unescaped(f[3])});
+        if (!f[3].isEmpty() || !seen.contains(unescaped(f[1])))
+            seen.insert(all_.back().name, all_.back());
     }
     return seen;
 }
@@ -121,13 +126,54 @@ void TestDescrizioni::flippedBitAndSums() {
                             "8, 9, 10, 11\nposizioni 8, 9, 10, 11: 0 + 0 + 0 + 0 = 0, pari → 0"));
 }
 
+// A panel named Guida in the one window, whose text reads as lines.
 void TestDescrizioni::guideIsReadable() {
     form_->findChild<QAction*>(QStringLiteral("mnuGuida"))->trigger();
     const QHash<QString, Seen> seen = readBus(QStringLiteral("Guida"));
     const QString text = seen.value(QStringLiteral("Guida")).text;
     QVERIFY2(text.contains(QStringLiteral("Dopo «Verifica errori»")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("formano 0101 in binario: 4 + 1 = 5 in decimale.")));
-    QVERIFY(text.contains(QStringLiteral("1011")));
+    QStringList roles;
+    for (const Seen& s : all_)
+        if (s.name == QLatin1String("Guida")) roles << s.role;
+    QVERIFY2(roles.contains(QLatin1String("panel")), qPrintable(roles.join(u',')));
+    QVERIFY2(!roles.contains(QLatin1String("filler")) && !roles.contains(QLatin1String("frame")),
+             qPrintable(roles.join(u',')));
+    // The frames the bus lists are the windows: one.
+    QStringList frames;
+    for (const Seen& s : all_)
+        if (s.role == QLatin1String("frame")) frames << s.name;
+    QCOMPARE(frames, QStringList{QStringLiteral("Codifica Hamming  Quorvane")});
+    // The eleven positions read as lines, without the toolkit's frame characters.
+    for (const QChar internal : {QChar(0xfdd0), QChar(0xfdd1), QChar(0x2028), QChar(0x2029)})
+        QVERIFY2(!text.contains(internal), qPrintable(QString::number(internal.unicode(), 16)));
+    const QStringList lines = text.split(u'\n');
+    QVERIFY2(lines.contains(QStringLiteral("        5  0101     dato 32   0")), qPrintable(text));
+    form_->findChild<QAction*>(QStringLiteral("mnuGuida"))->trigger();
+}
+
+// A box still red from an earlier flight does not say that it arrived
+// inverted, now that another one has.
+void TestDescrizioni::earlierFlightSaysSo() {
+    box(QStringLiteral("Text1"))->setText(QStringLiteral("A"));
+    form_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    services_.drawPosition(8);
+    const int beeps = services_.beeps;
+    form_->findChild<QPushButton*>(QStringLiteral("Command3"))->click();
+    QTRY_COMPARE_WITH_TIMEOUT(services_.beeps, beeps + 1, 20000);
+    const QHash<QString, Seen> seen = readBus();
+    const QString earlier =
+        seen.value(QStringLiteral("Codeword ricevuto, posizione 5 di 11")).description;
+    QCOMPARE(earlier.section(u'\n', -1),
+             QStringLiteral("Rosso da un invio precedente, non da quest'ultimo"));
+    QVERIFY2(!earlier.contains(QLatin1String("invertito")), qPrintable(earlier));
+    QCOMPARE(seen.value(QStringLiteral("Codeword ricevuto, posizione 9 di 11"))
+                 .description.section(u'\n', -1),
+             QStringLiteral("Bit arrivato invertito"));
+    int inverted = 0;
+    for (const Seen& s : all_)
+        inverted += s.description.contains(QLatin1String("invertito"));
+    QCOMPARE(inverted, 1);
 }
 
 QTEST_MAIN(TestDescrizioni)

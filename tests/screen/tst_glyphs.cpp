@@ -13,13 +13,18 @@
 #include "qtservices.h"
 #include "recording_services.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 
 #include <cmath>
 #include <optional>
@@ -73,9 +78,14 @@ class TestGlyphs : public QObject {
     void initTestCase();
     void wholeAtEveryZoom_data();
     void wholeAtEveryZoom();
+    void warningAsLargeAsTheBoxesText_data();
     void warningAsLargeAsTheBoxesText();
+    void tooltipFollowsTheZoom();
+    void characterAsLargeAsTheBits();
 
   private:
+    QRect inkIn(QLineEdit* box, const QString& text);
+
     RecordingServices services_;
     std::unique_ptr<Form1> form_;
 };
@@ -153,10 +163,17 @@ void TestGlyphs::wholeAtEveryZoom() {
           tightest, tightestAt);
 }
 
-// The ink of the warning's text against that of a digit in a bit box: the
+void TestGlyphs::warningAsLargeAsTheBoxesText_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("a warning") << false;
+    QTest::newRow("the about box") << true;
+}
+
+// The ink of a message box's text against that of a digit in a bit box: the
 // same height or more once zoomed in; where the layout cannot grow past 1:1
-// the warning keeps the system's font.
+// the box keeps the system's font.
 void TestGlyphs::warningAsLargeAsTheBoxesText() {
+    QFETCH(bool, about);
     while (zoomStep(*form_, true)) {
     }
     auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text6(0)"));
@@ -169,21 +186,120 @@ void TestGlyphs::warningAsLargeAsTheBoxesText() {
     std::optional<QFont> font; // the warning's text, as shown
     QtServices services;
     const bool answered = answerMessageBox(
-        [&] { services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa")); },
+        [&] {
+            if (about)
+                services.about(QStringLiteral("Informazioni su Codifica Hamming"),
+                               QStringLiteral("Codifica Hamming\n\nLicenza: GPL-3.0-or-later"));
+            else
+                services.warn(QStringLiteral("Attenzione nessuna codeword trasmessa"));
+        },
         [&](QMessageBox& box) {
             auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
             if (!label || !QTest::qWaitForWindowExposed(&box)) return;
             font = label->font();
             warning = firstLineHeight(shown(label, 0));
         });
-    QVERIFY2(answered, "the warning showed no box");
-    QVERIFY2(font, "the warning's box never reached the screen with its text");
-    qInfo("at scale %.3f: the warning's first line %d device px high, a box's digit %d",
+    QVERIFY2(answered, "the box never came up");
+    QVERIFY2(font, "the box never reached the screen with its text");
+    qInfo("at scale %.3f: the box's first line %d device px high, a box's digit %d",
           form_->layoutScale(), warning, digit);
     if (form_->layoutScale() > 1)
         QVERIFY2(warning >= digit, qPrintable(QString::number(warning)));
     else
         QCOMPARE(*font, QApplication::font("QMessageBox"));
+}
+
+// A box's tooltip, shown as the pointer resting on the box shows it: zoomed
+// in, its text grows with the zoom.
+void TestGlyphs::tooltipFollowsTheZoom() {
+    // Shown at once, without fading in.
+    QApplication::setEffectEnabled(Qt::UI_FadeTooltip, false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateTooltip, false);
+    auto* box = form_->findChild<QLineEdit*>(QStringLiteral("Text5(4)"));
+    const auto tipHeight = [&] {
+        const QPoint middle = box->rect().center();
+        QHelpEvent help(QEvent::ToolTip, middle, box->mapToGlobal(middle));
+        QApplication::sendEvent(box, &help);
+        QPointer<QWidget> tip; // the toolkit deletes a tooltip once hidden
+        // The toolkit's tooltip, a window that the box holds while it shows.
+        const auto shownTip = [&] {
+            tip = box->findChild<QWidget*>(QStringLiteral("qtooltip_label"),
+                                           Qt::FindDirectChildrenOnly);
+            return tip && tip->isVisible() && tip->windowHandle() &&
+                   tip->windowHandle()->isExposed();
+        };
+        if (!QTest::qWaitFor(shownTip, 2000)) return 0;
+        // As the screen shows it: a tooltip is a window of its own over the
+        // others. Inside its frame.
+        tip->repaint();
+        const int frame = static_cast<QFrame*>(tip.data())->frameWidth() + 1;
+        const QRect place = QRect(tip->mapToGlobal(QPoint(0, 0)), tip->size())
+                                .adjusted(frame, frame, -frame, -frame);
+        const int height =
+            firstLineHeight(tip->screen()
+                                ->grabWindow(0, place.x(), place.y(), place.width(), place.height())
+                                .toImage());
+        QToolTip::hideText();
+        return QTest::qWaitFor([&] { return !tip || !tip->isVisible(); }, 5000) ? height : 0;
+    };
+    zoomOutFully(*form_);
+    const double fitted = std::min(1.0, form_->layoutScale());
+    // A tooltip shown as a box loses the pointer may go at once: again.
+    int atOne = 0, zoomed = 0;
+    QTRY_VERIFY_WITH_TIMEOUT((atOne = tipHeight()) > 0, 20000);
+    while (zoomStep(*form_, true)) {
+    }
+    const double scale = form_->layoutScale();
+    QTRY_VERIFY_WITH_TIMEOUT((zoomed = tipHeight()) > 0, 20000);
+    qInfo("the tooltip's first line %d device px high, %d at scale %.3f", atOne, zoomed, scale);
+    QVERIFY(zoomed >= atOne);
+    // Each size of a face rounds and hints its glyphs its own way: within
+    // a few pixels of the zoom's ratio, where the zoom is large enough to
+    // tell it from the system's size.
+    if (scale / fitted >= 1.2)
+        QVERIFY2(zoomed >= 0.85 * atOne * scale / fitted, qPrintable(QString::number(zoomed)));
+}
+
+// The ink that a box shows for a text, in device pixels.
+QRect TestGlyphs::inkIn(QLineEdit* box, const QString& text) {
+    box->clear();
+    const QImage empty = shown(box);
+    box->setText(text);
+    const QRect ink = changed(empty, shown(box));
+    box->clear();
+    return ink;
+}
+
+// The character box fits the character it holds: "A" as high as a bit's
+// digit, or as wide as the box lets it be; "W" stands taller than "w" by two
+// device pixels at least, so that it never reads like it, at every zoom.
+void TestGlyphs::characterAsLargeAsTheBits() {
+    auto* character = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text2(0)"));
+    zoomOutFully(*form_);
+    do {
+        const QRect a = inkIn(character, QStringLiteral("A")),
+                    digit = inkIn(bit, QStringLiteral("0")),
+                    capital = inkIn(character, QStringLiteral("W")),
+                    small = inkIn(character, QStringLiteral("w"));
+        const QRect inside = plainAroundCentre(shown(character));
+        const QString where =
+            QStringLiteral("at scale %1: A %2x%3, 0 %4x%5, W %6 high, w %7, inside %8 wide")
+                .arg(form_->layoutScale())
+                .arg(a.width())
+                .arg(a.height())
+                .arg(digit.width())
+                .arg(digit.height())
+                .arg(capital.height())
+                .arg(small.height())
+                .arg(inside.width());
+        qInfo("%s", qPrintable(where));
+        QVERIFY2(capital.height() - small.height() >= 2, qPrintable(where));
+        // As high as the digit (whose round shape stands a little above a
+        // capital's height), else only a margin's pixels narrower than the room.
+        QVERIFY2(a.height() >= 0.95 * digit.height() - 1 || a.width() >= inside.width() - 6,
+                 qPrintable(where));
+    } while (zoomStep(*form_, true));
 }
 
 QTEST_MAIN(TestGlyphs)

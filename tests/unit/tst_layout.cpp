@@ -154,7 +154,7 @@ void TestLayout::everyControl() {
     const qreal size[] = {12, 9.75, 8.25};
     const int weight[] = {QFont::Bold, QFont::Bold, QFont::Normal};
     if (e.name == QLatin1String("Text1"))
-        // At 12 pt the widest characters of the table would not fit the box.
+        // Empty: at 12 pt the widest characters of the table would not fit the box.
         QVERIFY(f.pointSizeF() < size[e.font]);
     else
         QCOMPARE(f.pointSizeF(), size[e.font]);

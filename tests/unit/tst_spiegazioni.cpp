@@ -5,7 +5,6 @@
 
 #include "code_model.h"
 #include "contorno.h"
-#include "finestraguida.h"
 #include "scenario.h"
 #include "spiegazioni.h"
 
@@ -51,8 +50,6 @@ class TestSpiegazioni : public QObject {
     void aboutBox();
     void openGuideFollowsTheDemonstration();
     void guideFollowsZoomAndPalette();
-    void guideOpensBesideTheLayout_data();
-    void guideOpensBesideTheLayout();
 };
 
 void TestSpiegazioni::everyBitBoxSaysWhatItIs_data() {
@@ -331,22 +328,21 @@ void TestSpiegazioni::menuByKeyboard() {
         QTest::keyClick(help, Qt::Key(key));
     }
     if (guide) {
-        QTRY_VERIFY(guideText(s) && guideText(s)->window()->isVisible());
-        QWidget* window = guideText(s)->window();
-        QCOMPARE(window->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
-        QCOMPARE(window->parentWidget(), s.form.get());
-        QCOMPARE(window->windowModality(), Qt::NonModal);
+        QTRY_VERIFY(guideText(s)->isVisible());
+        // A panel of the main window, with the focus in its text.
+        QCOMPARE(guideText(s)->window(), s.form.get());
+        QTRY_VERIFY(guideText(s)->hasFocus());
         QVERIFY(guideText(s)->isReadOnly());
         QVERIFY(guideText(s)->textInteractionFlags() & Qt::TextSelectableByMouse);
         QVERIFY(guideText(s)->textInteractionFlags() & Qt::TextSelectableByKeyboard);
         QCOMPARE(guideText(s)->accessibleName(), QStringLiteral("Guida"));
         QVERIFY(s.services.abouts.isEmpty());
         // Esc closes it.
-        QTest::keyClick(window, Qt::Key_Escape);
-        QTRY_VERIFY(!window->isVisible());
+        QTest::keyClick(guideText(s), Qt::Key_Escape);
+        QTRY_VERIFY(!guideText(s)->isVisible());
     } else {
         QTRY_COMPARE(s.services.abouts.size(), 1);
-        QVERIFY(!guideText(s));
+        QVERIFY(!guideText(s)->isVisible());
     }
 }
 
@@ -372,7 +368,7 @@ void TestSpiegazioni::openGuideFollowsTheDemonstration() {
     showActive(s);
     QTest::keyClick(s.c().Text1, Qt::Key_F1);
     QTRY_VERIFY(guideText(s) && guideText(s)->isVisible());
-    QWidget* guide = guideText(s)->window();
+    QWidget* guide = guideText(s)->parentWidget();
     const auto* spiegazioni = s.form->findChild<Spiegazioni*>();
     s.services.drawPosition(4);
     QString before;
@@ -391,7 +387,8 @@ void TestSpiegazioni::openGuideFollowsTheDemonstration() {
             QVERIFY2(!shown.contains(before + u'\n'), step);
         before = g.titolo;
     }
-    QCOMPARE(guideText(s)->window(), guide);
+    // Still the same panel, still open.
+    QCOMPARE(guideText(s)->parentWidget(), guide);
     QVERIFY(guide->isVisible());
 }
 
@@ -406,7 +403,7 @@ void TestSpiegazioni::guideFollowsZoomAndPalette() {
     QTRY_VERIFY(guideText(s) && guideText(s)->isVisible());
     const qreal normal = guideText(s)->font().pointSizeF();
     // The zoom keys work in the guide, which has the focus now...
-    QTRY_VERIFY(guideText(s)->window()->isActiveWindow());
+    QTRY_VERIFY(guideText(s)->hasFocus());
     QTest::keyClick(guideText(s), Qt::Key_Plus, Qt::ControlModifier);
     QTRY_VERIFY(s.form->layoutScale() > 1);
     QCOMPARE(guideText(s)->font().pointSizeF(), normal * s.form->layoutScale());
@@ -427,38 +424,6 @@ void TestSpiegazioni::guideFollowsZoomAndPalette() {
     // The text takes the palette's colours: no colour of its own.
     QVERIFY(!guideText(s)->toHtml().contains(QLatin1String("color:")));
     QApplication::setPalette(before);
-}
-
-void TestSpiegazioni::guideOpensBesideTheLayout_data() {
-    QTest::addColumn<QRect>("client");
-    QTest::addColumn<QSize>("layout");
-    QTest::addColumn<QRect>("screen");
-    QTest::addColumn<QRect>("expected"); // empty: no room
-    QTest::newRow("1280x1024: right of the layout")
-        << QRect(0, 30, 1280, 994) << QSize(775, 560) << QRect(0, 0, 1280, 1024)
-        << QRect(791, 46, 473, 962);
-    QTest::newRow("zoomed until no room right: below")
-        << QRect(0, 30, 1280, 994) << QSize(1240, 700) << QRect(0, 0, 1280, 1024)
-        << QRect(16, 746, 480, 262);
-    QTest::newRow("the layout's own size: no room")
-        << QRect(195, 51, 775, 560) << QSize(775, 560) << QRect(0, 0, 1280, 1024) << QRect();
-    QTest::newRow("client beyond the screen's right edge")
-        << QRect(0, 30, 1400, 994) << QSize(775, 560) << QRect(0, 0, 1280, 1024)
-        << QRect(791, 46, 473, 962);
-}
-
-void TestSpiegazioni::guideOpensBesideTheLayout() {
-    QFETCH(QRect, client);
-    QFETCH(QSize, layout);
-    QFETCH(QRect, screen);
-    QFETCH(QRect, expected);
-    const auto place = guidePlace(client, layout, screen, QSize(480, 2000));
-    QCOMPARE(place.value_or(QRect()), expected);
-    if (place) {
-        // On the screen, inside the client area, clear of the layout.
-        QVERIFY(screen.contains(*place) && client.contains(*place));
-        QVERIFY(!place->intersects(QRect(client.topLeft(), layout)));
-    }
 }
 
 QTEST_MAIN(TestSpiegazioni)

@@ -177,10 +177,16 @@ void TestZoom::layoutIsWholeOnAnyClientArea() {
     QCOMPARE(c.Text6[10]->x(), qRound((7320 + 3600) * scale / 15));
     QCOMPARE(c.Text6[10]->width(), qRound(280 * scale / 15));
     QCOMPARE(form.centralWidget()->font().pointSizeF(), 12 * scale); // the boxes' font
-    // The bits fit at the boxes' font down to half the size; the character
-    // box takes a smaller one, for the widest characters.
+    // The bits fit at the boxes' font down to half the size; the empty
+    // character box takes a smaller one, for the widest characters, and a
+    // character it holds the size that one needs.
     if (scale >= 0.5) QCOMPARE(c.Text6[10]->font().pointSizeF(), 12 * scale);
-    QVERIFY(c.Text1->font().pointSizeF() < 12 * scale);
+    const QFont empty = c.Text1->font();
+    QVERIFY(empty.pointSizeF() < 12 * scale);
+    c.Text1->setText(QStringLiteral("A"));
+    QVERIFY(c.Text1->font().pointSizeF() > empty.pointSizeF());
+    c.Text1->clear();
+    QCOMPARE(c.Text1->font(), empty);
     // Smaller than 1:1, the margins inside the boxes shrink too.
     QCOMPARE(c.Text6[10]->textMargins().left() < 0, scale < 1);
     QCOMPARE(c.Label1->font().pointSizeF(), 9.75 * scale);
