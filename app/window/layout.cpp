@@ -211,7 +211,8 @@ QString accessibleName(const Control& row, int index) {
     const QString caption = QString::fromUtf8(row.caption);
     const int n = countOf(row);
     if (n == 1) return caption;
-    return QStringLiteral("%1, posizione %2 di %3").arg(caption).arg(index + 1).arg(n);
+    return QStringLiteral("%1, posizione %2 di %3")
+        .arg(caption, QString::number(index + 1), QString::number(n));
 }
 
 // The band divides the window: it must stand out from the client area as a
@@ -346,7 +347,7 @@ QString captionOf(std::string_view name) {
 }
 
 QString arrayName(const char* name, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1StringView(name)).arg(index);
+    return QLatin1StringView(name) + u'(' + QString::number(index) + u')';
 }
 
 Controlli buildControls(QWidget* client) {
