@@ -1,18 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowkeeper.h"
 
-#include "frameextents.h"
+#ifdef HAMMING_X11
+#include "x11frames.h"
+#endif
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
 #include <cmath>
-#include <utility>
 
-WindowKeeper::WindowKeeper(QWidget& window) : QObject(&window), window_(window) {}
+WindowKeeper::WindowKeeper(QWidget& window) : QObject(&window), window_(window) {
+    window.installEventFilter(this);
+}
 
 // Wayland leaves the size of its windows to the compositor: there the window
 // asks for the maximized state. On X11 it is not asked for: a window manager
@@ -23,99 +27,113 @@ void WindowKeeper::showAtFullSize() {
     QWindow* handle = window_.windowHandle();
     handle->installEventFilter(this);
     connect(handle, &QWindow::screenChanged, this, &WindowKeeper::followScreen);
-    connect(handle, &QWindow::windowStateChanged, this, [this] {
-        answering_ = true;
-        resize();
-    });
+    connect(handle, &QWindow::windowStateChanged, this, &WindowKeeper::followState);
     followScreen(handle->screen());
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        window_.showMaximized();
+#ifdef HAMMING_X11
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        frames_ = new X11Frames(*handle);
+        connect(frames_, &X11Frames::changed, this, &WindowKeeper::fill);
+        // Mapped at a fixed size, so that the window manager frames it as it
+        // will stay (openbox gives a window that can be resized a handle, and
+        // keeps it); smaller than the work area, at its corner: a window as
+        // large as the screen is taken for a maximized one by some window
+        // managers.
+        const QRect area = handle->screen()->availableGeometry();
+        state_ = State::Passing;
+        window_.setFixedSize(window_.size().boundedTo(area.size() / 2));
+        window_.move(area.topLeft());
+        window_.show();
         return;
     }
-    frame_ = new FrameExtents(*handle);
-    connect(frame_, &FrameExtents::changed, this, &WindowKeeper::place);
-    // Mapped at a fixed size, so that the window manager frames it as it
-    // will stay (openbox gives a window that can be resized a handle, and
-    // keeps it); smaller than the work area, at its corner: a window as
-    // large as the screen is taken for a maximized one by some window
-    // managers.
-    const QRect area = handle->screen()->availableGeometry();
-    passing_ = true;
-    window_.setFixedSize(window_.size().boundedTo(area.size() / 2));
-    window_.move(area.topLeft());
-    window_.show();
+#endif
+    state_ = State::Maximized;
+    window_.showMaximized();
 }
 
-// The window manager shows the window once it has framed and placed it:
-// then the frame is known.
 bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && !managed_ && window_.windowHandle()->isExposed()) {
-        managed_ = true;
+    if (watched == &window_ && event->type() == QEvent::Resize && state_ != State::Passing) {
+        if (event->spontaneous()) heardResize(static_cast<QResizeEvent*>(event)->size());
+        emit placed();
+    } else if (watched != &window_ && event->type() == QEvent::Expose && state_ == State::Passing &&
+               window_.windowHandle()->isExposed()) {
+        // The window manager shows the window once it has framed and placed it.
+#ifdef HAMMING_X11
         // A window manager that tells nothing of its frame (weston's) is the
         // only one that can make the window cover the screen.
-        if (frame_ && !frame_->announced())
+        state_ = frames_->announced() ? State::Filling : State::Maximized;
+        if (state_ == State::Maximized)
             window_.setWindowState(window_.windowState() | Qt::WindowMaximized);
-        place();
-        passing_ = false;
+#endif
+        fill();
         emit placed();
     }
     return QObject::eventFilter(watched, event);
 }
 
-// The size that a window manager gives a maximized window is the only one:
-// no other is offered the user. A compositor may restore a window larger
-// than the screen.
-void WindowKeeper::resized() {
-    if (!frame_) {
-        place();
-    } else if (window_.isMaximized()) {
-        window_.setMinimumSize(window_.size());
-        window_.setMaximumSize(window_.size());
-    }
-}
-
-// A window manager that changes the state may tell the place that goes
-// with it only afterwards: the first place after a change of state is part
-// of it. Any later one is the user's.
-void WindowKeeper::moved() {
-    if (std::exchange(answering_, false)) place();
-}
-
 void WindowKeeper::followScreen(QScreen* screen) {
     if (screen_) disconnect(screen_, nullptr, this, nullptr);
     screen_ = screen;
-    if (screen) connect(screen, &QScreen::availableGeometryChanged, this, &WindowKeeper::resize);
-    resize();
+    if (screen) connect(screen, &QScreen::availableGeometryChanged, this, &WindowKeeper::fill);
+    fill();
 }
 
-// A new state or a new work area: a maximized window is left to the window
-// manager to size again.
-void WindowKeeper::resize() {
-    if (window_.isMaximized() && frame_) {
+// A maximized window is left to the window manager to size, and so is one
+// that it sizes anyway (weston's restores its own size); a window restored
+// from it fills the work area again.
+void WindowKeeper::followState() {
+    if (frames_ && (state_ == State::Maximized ||
+                    window_.windowHandle()->windowStates() & Qt::WindowMaximized)) {
         window_.setMinimumSize(QSize());
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    place();
-}
-
-void WindowKeeper::place() {
-    if (!managed_ || !screen_ || window_.isMinimized() || window_.isMaximized()) return;
-    const QRect area = screen_->availableGeometry();
-    if (!frame_) {
-        window_.resize(window_.size().boundedTo(
-            area.marginsRemoved(window_.windowHandle()->frameMargins()).size()));
-    } else if (const std::optional<QMargins> frame = frame_->margins()) {
-        fill(area, *frame);
+    if (state_ == State::Filling) {
+        declined_ = QSize();
+        fill();
     }
 }
 
-// The window fills the work area as a maximized one would.
-void WindowKeeper::fill(QRect area, QMargins frame) {
-    // At a fractional scale a place rounds to the nearest screen pixel: the
-    // window keeps one pixel clear at the right and the bottom.
+// The window manager gave the window a size. The size that it gives a
+// maximized window is the only one: no other is offered the user. In the
+// normal state the user cannot change the size: another than the filling
+// one is the window manager's (the size of passage or a maximized one
+// restored), and the window fills the work area again, unless the window
+// manager gave this very size instead of it before: then it holds that size.
+void WindowKeeper::heardResize(QSize size) {
+    if (frames_ && window_.windowHandle()->windowStates() & Qt::WindowMaximized) {
+        window_.setFixedSize(size);
+    } else if (state_ == State::Maximized) {
+        fill();
+    } else if (screen_ && size != filled().size() && size != declined_) {
+        declined_ = size;
+        fill();
+    }
+}
+
+// The window fills the work area as a maximized one would. A window that
+// the window manager sizes is only kept inside the screen: a compositor may
+// restore a window larger than the screen.
+void WindowKeeper::fill() {
+    if (!screen_ ||
+        window_.windowHandle()->windowStates() & (Qt::WindowMinimized | Qt::WindowMaximized))
+        return;
+    if (state_ == State::Filling) {
+        const QRect inside = filled();
+        window_.setFixedSize(inside.size());
+        window_.setGeometry(inside);
+    } else if (state_ == State::Maximized) {
+        window_.resize(
+            window_.size().boundedTo(screen_->availableGeometry()
+                                         .marginsRemoved(window_.windowHandle()->frameMargins())
+                                         .size()));
+    }
+}
+
+// The client's place when its frame fills the work area. At a fractional
+// scale a place rounds to the nearest screen pixel: the window keeps one
+// pixel clear at the right and the bottom.
+QRect WindowKeeper::filled() const {
     const qreal dpr = window_.devicePixelRatio();
     const int rounding = dpr == std::floor(dpr) ? 0 : 1;
-    const QRect inside = area.marginsRemoved(frame + QMargins(0, 0, rounding, rounding));
-    window_.setFixedSize(inside.size());
-    window_.setGeometry(inside);
+    return screen_->availableGeometry().marginsRemoved(window_.windowHandle()->frameMargins() +
+                                                       QMargins(0, 0, rounding, rounding));
 }

@@ -4,17 +4,18 @@
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 
-class FrameExtents;
 class QScreen;
 class QWidget;
+class X11Frames;
 
 // Shows a top-level window as large as its screen lets it be, at a size the
 // user cannot change. On X11 the window fills the work area of its screen,
-// frame included; on Wayland, where the compositor sizes its windows, it is
-// shown maximized. It follows the window manager and the screen as they
-// change, and never fights them: a window the user moves or rolls up stays
-// where the user put it.
+// frame included; elsewhere (Wayland), where the compositor sizes its
+// windows, it is shown maximized. It follows the window manager and the
+// screen as they change, and never fights them: a window the user moves or
+// rolls up stays where the user put it.
 class WindowKeeper final : public QObject {
     Q_OBJECT
   public:
@@ -23,33 +24,31 @@ class WindowKeeper final : public QObject {
     // Instead of QWidget::show().
     void showAtFullSize();
 
-    // Shown on X11 at a size of passage, until the window manager has framed
-    // it: a layout would follow that size for nothing.
-    bool passing() const { return passing_; }
-
-    // The owner calls these from its resizeEvent and moveEvent: the window
-    // manager's frame around the window shows no other way.
-    void resized();
-    void moved();
-
   signals:
-    // The window manager has framed and placed the window: it has the size
-    // it keeps from now on, or is on its way to it.
+    // The window has the size to lay it out at: the window manager has shown
+    // it, or it has a new size since.
     void placed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    enum class State {
+        Unshown,   // not yet shown by showAtFullSize()
+        Passing,   // on X11, mapped at a size of passage until the window manager shows it
+        Filling,   // on X11, filling the work area, frame included, unless maximized
+        Maximized, // shown maximized, the window manager or compositor sizing it
+    };
+
     void followScreen(QScreen* screen);
-    void resize();
-    void place();
-    void fill(QRect area, QMargins frame);
+    void followState();
+    void heardResize(QSize size);
+    void fill();
+    QRect filled() const;
 
     QWidget& window_;
+    State state_ = State::Unshown;
     QPointer<QScreen> screen_;
-    FrameExtents* frame_ = nullptr;
-    bool managed_ = false;   // placed and shown by the window manager
-    bool passing_ = false;   // at its size of passage, on X11
-    bool answering_ = false; // the window manager changed the state, its place may follow
+    X11Frames* frames_ = nullptr; // on X11 only
+    QSize declined_;              // given by the window manager instead of the filling size
 };
