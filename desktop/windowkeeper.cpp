@@ -40,7 +40,8 @@ void WindowKeeper::showAtFullSize() {
         // managers.
         const QRect area = handle->screen()->availableGeometry();
         state_ = State::Passing;
-        window_.setFixedSize(window_.size().boundedTo(area.size() / 2));
+        passage_ = window_.size().boundedTo(area.size() / 2);
+        window_.setFixedSize(passage_);
         window_.move(area.topLeft());
         window_.show();
         return;
@@ -86,25 +87,19 @@ void WindowKeeper::followState() {
         window_.setMinimumSize(QSize());
         window_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    if (state_ == State::Filling) {
-        declined_ = QSize();
-        fill();
-    }
+    if (state_ == State::Filling) fill();
 }
 
 // The window manager gave the window a size. The size that it gives a
-// maximized window is the only one: no other is offered the user. In the
-// normal state the user cannot change the size: another than the filling
-// one is the window manager's (the size of passage or a maximized one
-// restored), and the window fills the work area again, unless the window
-// manager gave this very size instead of it before: then it holds that size.
+// maximized window is the only one: no other is offered the user. Any other
+// is the user's, or the window manager's on the user's word, except the size
+// of passage: fluxbox keeps the size at which it first framed the window,
+// and restores it when it unmaximizes the window, and now and then right
+// after the start (measured: 1 start in 16 with sixteen runs at once).
 void WindowKeeper::heardResize(QSize size) {
     if (frames_ && window_.windowHandle()->windowStates() & Qt::WindowMaximized) {
         window_.setFixedSize(size);
-    } else if (state_ == State::Maximized) {
-        fill();
-    } else if (screen_ && size != filled().size() && size != declined_) {
-        declined_ = size;
+    } else if (state_ == State::Maximized || size == passage_) {
         fill();
     }
 }

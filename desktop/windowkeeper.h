@@ -50,5 +50,5 @@ class WindowKeeper final : public QObject {
     State state_ = State::Unshown;
     QPointer<QScreen> screen_;
     X11Frames* frames_ = nullptr; // on X11 only
-    QSize declined_;              // given by the window manager instead of the filling size
+    QSize passage_;               // on X11, the size at which it is first mapped
 };

@@ -173,9 +173,11 @@ inline bool setScreenSize(QSize size) {
            xrandr({QStringLiteral("--output"), output, QStringLiteral("--mode"), name});
 }
 
-// Watches what the X server does to a window's structure (xev), to count
-// how often it is unmapped. A property change of the watch's own marks
-// where it starts and where it ends, so no event in between is missed.
+// Watches what the X server and the window manager do to a window's
+// structure (xev): how often it is unmapped, and the places the window
+// manager tells it (its synthetic ConfigureNotify, in root coordinates). A
+// property change of the watch's own marks where it starts and where it
+// ends, so no event in between is missed.
 class StructureWatch {
   public:
     explicit StructureWatch(WId window) : window_(window) {
@@ -188,11 +190,22 @@ class StructureWatch {
         xev_.kill();
         xev_.waitForFinished(5000);
     }
-    // How often the window was unmapped since the watch started; none when
-    // xev did not see the watch's own marks around that time.
-    std::optional<int> unmaps() {
+    struct Seen {
+        int unmaps = 0;
+        QList<QPoint> places;
+    };
+    // What happened since the watch started; none when xev did not show the
+    // watch's own marks around that time.
+    std::optional<Seen> seen() {
         if (!watching_ || !mark()) return std::nullopt;
-        return int(seen_.count(QLatin1String("UnmapNotify")));
+        Seen s{int(seen_.count(QLatin1String("UnmapNotify"))), {}};
+        static const QRegularExpression told(QStringLiteral(
+            "ConfigureNotify event, [^\\n]*synthetic YES,[^(]*\\((-?\\d+),(-?\\d+)\\)"));
+        for (auto m = told.globalMatch(seen_); m.hasNext();) {
+            const auto place = m.next();
+            s.places.append(QPoint(place.captured(1).toInt(), place.captured(2).toInt()));
+        }
+        return s;
     }
 
   private:

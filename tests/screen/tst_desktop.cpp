@@ -432,6 +432,7 @@ void TestDesktop::afterAWindowManagerAction() {
     QFETCH(After, after);
     const auto recordStep =
         qScopeGuard([this] { record(QString::fromLatin1(QTest::currentDataTag())); });
+    const QPoint start = facts(client()).geometry.topLeft();
     StructureWatch watch(client());
     act(action);
     if (QTest::currentTestFailed()) return;
@@ -457,9 +458,14 @@ void TestDesktop::afterAWindowManagerAction() {
     verifyControlsOnScreen();
     // The window never leaves the screen for the program's sake: only a
     // minimized window is unmapped.
-    const std::optional<int> unmaps = watch.unmaps();
-    QVERIFY2(unmaps, "xev did not show what the X server did to the window");
-    if (action != QLatin1String("minimize")) QCOMPARE(*unmaps, 0);
+    const std::optional<StructureWatch::Seen> seen = watch.seen();
+    QVERIFY2(seen, "xev did not show what the X server did to the window");
+    if (action != QLatin1String("minimize")) QCOMPARE(seen->unmaps, 0);
+    // Moved elsewhere by the window manager, the window is not moved back.
+    if (after == After::Stays &&
+        std::any_of(seen->places.begin(), seen->places.end(), [&](QPoint p) { return p != start; }))
+        QVERIFY2(facts(client()).geometry.topLeft() != start,
+                 qPrintable(QStringLiteral("back at %1,%2").arg(start.x()).arg(start.y())));
 }
 
 // Rolled up by the window manager, the window stays so until the user
