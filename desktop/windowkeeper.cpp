@@ -55,6 +55,9 @@ bool WindowKeeper::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Resize && state_ != State::Passing) {
         if (event->spontaneous()) heardResize(static_cast<QResizeEvent*>(event)->size());
         emit placed();
+    } else if (watched == &window_ && event->type() == QEvent::Move && event->spontaneous()) {
+        // Once Qt has heard which screen the new place is on.
+        QMetaObject::invokeMethod(this, &WindowKeeper::keepOnScreen, Qt::QueuedConnection);
     } else if (watched != &window_ && event->type() == QEvent::Expose && state_ == State::Passing &&
                window_.windowHandle()->isExposed()) {
         // The window manager shows the window once it has framed and placed it.
@@ -76,6 +79,15 @@ void WindowKeeper::followScreen(QScreen* screen) {
     screen_ = screen;
     if (screen) connect(screen, &QScreen::availableGeometryChanged, this, &WindowKeeper::fill);
     fill();
+}
+
+// A compositor that lays out its outputs anew moves the window with them,
+// and Qt may keep the window on a screen that no longer holds it: measured
+// on mutter, the laptop's window pushed half onto a projector plugged in
+// again, Qt not counting the new output among the screens a window can move
+// to. The window fills the screen Qt has it on again.
+void WindowKeeper::keepOnScreen() {
+    if (screen_ && !screen_->geometry().contains(window_.geometry().center())) fill();
 }
 
 // A maximized window is left to the window manager to size, and so is one

@@ -41,6 +41,7 @@ class WindowKeeper final : public QObject {
     };
 
     void followScreen(QScreen* screen);
+    void keepOnScreen();
     void followState();
     void heardResize(QSize size);
     void fill();

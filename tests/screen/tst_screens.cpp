@@ -82,8 +82,17 @@ class TestScreens : public QObject {
     std::unique_ptr<Form1> form_;
 };
 
+// A Wayland window's place is the compositor's own, and Qt's screen of it
+// follows what the compositor says it entered (kwin's stays the first): its
+// maximized size tells the screen it fills, the screens being of different
+// widths.
 int TestScreens::screenOfWindow() const {
-    if (!onX11()) return int(QGuiApplication::screens().indexOf(form_->screen()));
+    if (!onX11()) {
+        const QList<QScreen*> screens = QGuiApplication::screens();
+        for (int i = 0; i < screens.size(); ++i)
+            if (screens[i]->availableGeometry().width() == form_->frameGeometry().width()) return i;
+        return -1;
+    }
     const QPoint centre = visibleFrame(form_->winId()).geometry.center();
     const QList<QRect> all = outputs();
     for (int i = 0; i < all.size(); ++i)
@@ -93,29 +102,31 @@ int TestScreens::screenOfWindow() const {
 
 QString TestScreens::notFilling() const {
     const int screen = screenOfWindow();
-    if (screen < 0) return QStringLiteral("the window is on no screen");
+    if (screen < 0) return QStringLiteral("the window fills no screen");
     if (!onX11()) {
+        // Maximized, as wide as the screen and as tall as a title bar that
+        // the compositor draws leaves it (kwin's, unknown to the program).
+        const QSize available = QGuiApplication::screens()[screen]->availableGeometry().size();
+        const QSize frame = form_->frameGeometry().size();
         if (!(form_->windowHandle()->windowStates() & Qt::WindowMaximized))
             return QStringLiteral("not maximized");
-        // As wide as the screen, and as tall as a title bar that the
-        // compositor draws leaves it (kwin's, unknown to the program).
-        const QSize available = form_->screen()->availableGeometry().size();
-        const QSize frame = form_->frameGeometry().size();
-        return frame.width() == available.width() && frame.height() <= available.height()
-                   ? QString()
-                   : QStringLiteral("%1x%2 on a screen of %3x%4")
-                         .arg(form_->frameGeometry().width())
-                         .arg(form_->frameGeometry().height())
-                         .arg(available.width())
-                         .arg(available.height());
+        return frame.height() <= available.height() ? QString()
+                                                    : QStringLiteral("%1x%2 on a screen of %3x%4")
+                                                          .arg(frame.width())
+                                                          .arg(frame.height())
+                                                          .arg(available.width())
+                                                          .arg(available.height());
     }
     const QRect area = outputs()[screen] & workArea();
     const QString why = notWhole(form_->winId(), area, form_->devicePixelRatio(), true);
     return why.isEmpty() ? QString() : QStringLiteral("on screen %1: %2").arg(screen).arg(why);
 }
 
+// On Wayland only the size: Qt guesses a window's position from the screen
+// the compositor says it entered, after the new size (kwin).
 QRect TestScreens::place() const {
-    return onX11() ? facts(form_->winId()).geometry : form_->frameGeometry();
+    return onX11() ? facts(form_->winId()).geometry
+                   : QRect(QPoint(), form_->frameGeometry().size());
 }
 
 void TestScreens::initTestCase() {
@@ -130,6 +141,9 @@ void TestScreens::initTestCase() {
 
 // The compositor's own way of sending a window to the next screen.
 void TestScreens::moveToTheOtherScreen() {
+    // The compositor's keys act on the active window (a marker of the
+    // test's own may have had the focus).
+    QTRY_VERIFY_WITH_TIMEOUT(form_->isActiveWindow(), actionMs);
     const QString compositor = qEnvironmentVariable("HAMMING_WM");
     QProcess xdotool;
     QProcessEnvironment host = QProcessEnvironment::systemEnvironment();
@@ -139,7 +153,8 @@ void TestScreens::moveToTheOtherScreen() {
     if (compositor == QLatin1String("weston")) {
         // weston has no key for it: the window is dragged with Super held,
         // from the middle of its screen into the other.
-        const QPoint from = form_->screen()->geometry().center();
+        const QPoint from =
+            QGuiApplication::screens()[std::max(0, screenOfWindow())]->geometry().center();
         const int laptop = QGuiApplication::screens().first()->geometry().width();
         const int by = screenOfWindow() == 0 ? laptop : -laptop;
         arguments = {QStringLiteral("keydown"),   QStringLiteral("super"),
