@@ -116,31 +116,24 @@ void WindowKeeper::heardResize(QSize size) {
     }
 }
 
-// The window fills the work area as a maximized one would. A window that
-// the window manager sizes is only kept inside the screen: a compositor may
-// restore a window larger than the screen.
+// The window fills the work area as a maximized one would; at a fractional
+// scale a place rounds to the nearest screen pixel, and the window keeps
+// one clear at the right and the bottom. A window that the window manager
+// sizes is only kept inside the screen: a compositor may restore a window
+// larger than the screen.
 void WindowKeeper::fill() {
     if (!screen_ ||
         window_.windowHandle()->windowStates() & (Qt::WindowMinimized | Qt::WindowMaximized))
         return;
+    const QRect area = screen_->availableGeometry();
+    const QMargins frame = window_.windowHandle()->frameMargins();
     if (state_ == State::Filling) {
-        const QRect inside = filled();
+        const qreal dpr = window_.devicePixelRatio();
+        const int rounding = dpr == std::floor(dpr) ? 0 : 1;
+        const QRect inside = area.marginsRemoved(frame + QMargins(0, 0, rounding, rounding));
         window_.setFixedSize(inside.size());
         window_.setGeometry(inside);
     } else if (state_ == State::Maximized) {
-        window_.resize(
-            window_.size().boundedTo(screen_->availableGeometry()
-                                         .marginsRemoved(window_.windowHandle()->frameMargins())
-                                         .size()));
+        window_.resize(window_.size().boundedTo(area.marginsRemoved(frame).size()));
     }
-}
-
-// The client's place when its frame fills the work area. At a fractional
-// scale a place rounds to the nearest screen pixel: the window keeps one
-// pixel clear at the right and the bottom.
-QRect WindowKeeper::filled() const {
-    const qreal dpr = window_.devicePixelRatio();
-    const int rounding = dpr == std::floor(dpr) ? 0 : 1;
-    return screen_->availableGeometry().marginsRemoved(window_.windowHandle()->frameMargins() +
-                                                       QMargins(0, 0, rounding, rounding));
 }

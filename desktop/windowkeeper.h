@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
-#include <QRect>
+#include <QSize>
 
 class QScreen;
 class QWidget;
@@ -45,7 +44,6 @@ class WindowKeeper final : public QObject {
     void followState();
     void heardResize(QSize size);
     void fill();
-    QRect filled() const;
 
     QWidget& window_;
     State state_ = State::Unshown;
