@@ -17,7 +17,6 @@
 
 #include <xcb/xcb.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -33,11 +32,10 @@ inline bool shownAndSettled(Form1& form) {
     const auto settled = [&] {
         if (placed.isEmpty()) return false;
         const qreal dpr = form.devicePixelRatio();
-        const QSize client = desktop::facts(form.winId()).geometry.size();
-        const QSizeF heard = QSizeF(form.size()) * dpr;
+        // As Qt takes the server's size into its own pixels.
+        const QSize client = desktop::facts(form.winId()).geometry.size() / dpr;
         return desktop::notWhole(form.winId(), desktop::workArea(), dpr, true).isEmpty() &&
-               std::abs(heard.width() - client.width()) < dpr &&
-               std::abs(heard.height() - client.height()) < dpr;
+               form.size() == client;
     };
     return QTest::qWaitFor(settled, 15000);
 }

@@ -158,10 +158,15 @@ fi
 # mutter's monitors, side by side at their sizes: the first N outputs of
 # the list (N = 1 or all of them), through its own display settings.
 set_outputs() {
-    local serial config="" x=0 i
-    serial=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
-        --object-path /org/gnome/Mutter/DisplayConfig \
-        --method org.gnome.Mutter.DisplayConfig.GetCurrentState | sed 's/^(uint32 \([0-9]*\),.*/\1/')
+    local serial="" config="" x=0 i
+    # mutter takes its name on the bus some time after its sockets are there.
+    for i in $(seq 200); do
+        serial=$(gdbus call --session --dest org.gnome.Mutter.DisplayConfig \
+            --object-path /org/gnome/Mutter/DisplayConfig \
+            --method org.gnome.Mutter.DisplayConfig.GetCurrentState 2>/dev/null |
+            sed 's/^(uint32 \([0-9]*\),.*/\1/') && [ -n "$serial" ] && break
+        sleep 0.05
+    done
     for ((i = 0; i < $1; i++)); do
         config+="${config:+, }($x, 0, 1.0, uint32 0, $([ "$i" = 0 ] && echo true || echo false), "
         config+="[('LVDS$((i + 1))', '${outputs[$i]}@60.000', @a{sv} {})])"
