@@ -55,8 +55,16 @@ bool X11Frames::nativeEventFilter(const QByteArray& type, void* message, qintptr
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
     const auto* property = static_cast<const xcb_property_notify_event_t*>(message);
-    if (property->atom == atom_ && property->window == xcb_window_t(window_.winId()))
-        // Qt hears of the property after this filter.
-        QMetaObject::invokeMethod(this, &X11Frames::changed, Qt::QueuedConnection);
+    if (property->atom != atom_ || property->window != xcb_window_t(window_.winId())) return false;
+    // Qt hears of the property after this filter. Some window managers
+    // write the same frame again after a move (xfwm4).
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (window_.frameMargins() == told_) return;
+            told_ = window_.frameMargins();
+            emit changed();
+        },
+        Qt::QueuedConnection);
     return false;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QMargins>
 #include <QObject>
 
 class QWindow;
@@ -33,4 +34,5 @@ class X11Frames final : public QObject, public QAbstractNativeEventFilter {
     QWindow& window_;
     unsigned atom_ = 0;
     bool announced_ = false;
+    QMargins told_;
 };

@@ -23,7 +23,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
-#include <QtMath>
 
 using namespace desktop;
 
