@@ -8,12 +8,12 @@
 class QWindow;
 
 // On X11 only: when the window manager changes the frame it draws around a
-// window, and whether it tells its frames at all. Qt reads the frame
-// (QWindow::frameMargins() follows _NET_FRAME_EXTENTS one event-loop turn
-// after the property changes, measured on Qt 6.4.2) but tells nobody:
-// fluxbox adds its border when a double-click on the title unmaximizes the
-// window, and openbox drops the resize handle of a window that gets a fixed
-// size, both without moving the window.
+// window, and whether it tells its frames at all. Qt reads the frame from
+// _NET_FRAME_EXTENTS (QWindow::frameMargins()), anew once it has heard of a
+// change, right after the native event filters (Qt 6.4.2's xcb plugin), but
+// tells nobody: fluxbox adds its border when a double-click on the title
+// unmaximizes the window, and openbox drops the resize handle of a window
+// that gets a fixed size, both without moving the window.
 class X11Frames final : public QObject, public QAbstractNativeEventFilter {
     Q_OBJECT
   public:
