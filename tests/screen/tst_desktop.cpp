@@ -432,6 +432,11 @@ void TestDesktop::afterAWindowManagerAction() {
     const auto recordStep =
         qScopeGuard([this] { record(QString::fromLatin1(QTest::currentDataTag())); });
     const QPoint start = facts(client()).geometry.topLeft();
+    // A maximized window's place is its window manager's: fluxbox, which
+    // maximizes the window on a double-click of its title, puts one moved
+    // or resized on request back in its place, at a time of its own.
+    const bool maximized =
+        windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED_HORZ"));
     StructureWatch watch(client());
     act(action);
     if (QTest::currentTestFailed()) return;
@@ -444,7 +449,7 @@ void TestDesktop::afterAWindowManagerAction() {
                                        QStringLiteral("-b"), QStringLiteral("remove,shaded")});
         QTRY_VERIFY_WITH_TIMEOUT(!rolledUp(), actionMs);
     }
-    if (after == After::Stays) {
+    if (after == After::Stays && !maximized) {
         // The program answers a move, if at all, as soon as it hears of it:
         // a second round with the window manager finds the window where the
         // first left it.
@@ -461,7 +466,7 @@ void TestDesktop::afterAWindowManagerAction() {
     QVERIFY2(seen, "xev did not show what the X server did to the window");
     if (action != QLatin1String("minimize")) QCOMPARE(seen->unmaps, 0);
     // Moved elsewhere by the window manager, the window is not moved back.
-    if (after == After::Stays &&
+    if (after == After::Stays && !maximized &&
         std::any_of(seen->places.begin(), seen->places.end(), [&](QPoint p) { return p != start; }))
         QVERIFY2(facts(client()).geometry.topLeft() != start,
                  qPrintable(QStringLiteral("back at %1,%2").arg(start.x()).arg(start.y())));
