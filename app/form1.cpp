@@ -229,17 +229,6 @@ void Form1::showAtStart() {
     keeper_->showAtFullSize();
 }
 
-void Form1::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    keeper_->moved();
-}
-
-void Form1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    keeper_->resized();
-    if (!keeper_->passing()) fitLayout();
-}
-
 // The menu bar takes its part of the window's height above the layout, and
 // grows with the zoom. The guide, when open, takes its part beside the
 // layout, which grows with the zoom too, and the separator between them.

@@ -1,20 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
-class FrameExtents;
 class QScreen;
 class QWidget;
+class X11Frames;
 
 // Shows a top-level window as large as its screen lets it be, at a size the
 // user cannot change. On X11 the window fills the work area of its screen,
-// frame included; on Wayland, where the compositor sizes its windows, it is
-// shown maximized, and on Windows too, at the size it is given. It follows
-// the window manager and the screen as they change, and never fights them: a
-// window the user moves or rolls up stays where the user put it.
+// frame included; elsewhere (Wayland, Windows), where the compositor or the
+// system sizes its windows, it is shown maximized. It follows the window
+// manager and the screen as they change, and never fights them: a window the
+// user moves or rolls up stays where the user put it.
 class WindowKeeper final : public QObject {
     Q_OBJECT
   public:
@@ -23,34 +23,32 @@ class WindowKeeper final : public QObject {
     // Instead of QWidget::show().
     void showAtFullSize();
 
-    // Shown on X11 at a size of passage, until the window manager has framed
-    // it: a layout would follow that size for nothing.
-    bool passing() const { return passing_; }
-
-    // The owner calls these from its resizeEvent and moveEvent: the window
-    // manager's frame around the window shows no other way.
-    void resized();
-    void moved();
-
   signals:
-    // The window manager has framed and placed the window: it has the size
-    // it keeps from now on, or is on its way to it.
+    // The window has the size to lay it out at: the window manager has shown
+    // it, or it has a new size since.
     void placed();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    enum class State {
+        Unshown,   // not yet shown by showAtFullSize()
+        Passing,   // on X11, mapped at a size of passage until the window manager shows it
+        Filling,   // on X11, filling the work area, frame included, unless maximized
+        Maximized, // shown maximized, the window manager or compositor sizing it
+    };
+
     void followScreen(QScreen* screen);
-    void resize();
-    void place();
-    void fill(QRect area, QMargins frame);
+    void keepOnScreen();
+    void followState();
+    void heardResize(QSize size);
+    void fill();
 
     QWidget& window_;
+    State state_ = State::Unshown;
     QPointer<QScreen> screen_;
-    FrameExtents* frame_ = nullptr;
-    bool managed_ = false;   // placed and shown by the window manager
-    bool passing_ = false;   // at its size of passage, on X11
-    bool answering_ = false; // the window manager changed the state, its place may follow
-    bool windows_ = false;   // on Windows
+    X11Frames* frames_ = nullptr; // on X11 only
+    QSize passage_;               // on X11, the size at which it is first mapped
+    bool holdsMaximized_ = false; // X11, Windows: a maximized window keeps the size it is given
 };

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QWindow>
 
+#include <cmath>
 #include <optional>
 
 namespace desktop {
@@ -96,6 +97,64 @@ inline QRect workArea() {
     return QRect(QPoint(0, 0), rootSize());
 }
 
+// "x,y wxh", as xwininfo gives a place.
+inline QString placeText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+inline bool rolledUp(WId client) {
+    return windowProperty(client, "_NET_WM_STATE").contains(QLatin1String("SHADED"));
+}
+
+// The frame that the user sees: the client and the extents that the window
+// manager reports around it. (The frame window of some window managers is
+// larger, by invisible borders and shadows.) A maximized window's borders
+// may lie off the screen (fluxbox): then only its client and title bar are
+// seen.
+inline WindowFacts visibleFrame(WId client) {
+    WindowFacts f = facts(client);
+    const QList<int> e = numbers(windowProperty(client, "_NET_FRAME_EXTENTS"));
+    const bool maximized =
+        windowProperty(client, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED_HORZ"));
+    if (e.size() == 4)
+        f.geometry = f.geometry.marginsAdded(maximized ? QMargins(0, e[2], 0, 0)
+                                                       : QMargins(e[0], e[2], e[1], e[3]));
+    return f;
+}
+
+// Why the window is not whole inside the area, or (mustFill) does not
+// cover it; empty when it is as asked. dpr is the window's device pixel
+// ratio.
+inline QString notWhole(WId client, const QRect& area, qreal dpr, bool mustFill) {
+    const WindowFacts f = visibleFrame(client);
+    if (!f.viewable) return QStringLiteral("not viewable");
+    if (rolledUp(client)) return QStringLiteral("rolled up to the title bar");
+    if (!area.contains(f.geometry))
+        return QStringLiteral("frame %1 outside the work area %2")
+            .arg(placeText(f.geometry), placeText(area));
+    if (!mustFill) return {};
+    if (windowProperty(client, "_NET_FRAME_EXTENTS").isEmpty()) {
+        // Where the window manager tells nothing of its frame (weston's), the
+        // window covers the work area only when it maximizes the window;
+        // there its frame window holds invisible shadows, and covers the
+        // work area.
+        if (!windowProperty(client, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")))
+            return {};
+        const QRect frameWindow = facts(frameOf(client)).geometry;
+        if (!frameWindow.contains(area))
+            return QStringLiteral("frame window %1 does not cover the work area %2")
+                .arg(placeText(frameWindow), placeText(area));
+        return {};
+    }
+    // At a fractional scale each edge rounds to a whole screen pixel, and the
+    // window keeps clear of the right and bottom edges.
+    const int slack = dpr == std::floor(dpr) ? 3 : int(std::ceil(3 * dpr));
+    if (f.geometry.width() < area.width() - slack || f.geometry.height() < area.height() - slack)
+        return QStringLiteral("frame %1 does not fill the work area %2")
+            .arg(placeText(f.geometry), placeText(area));
+    return {};
+}
+
 // Changes the size of the screen as a new resolution would (Xvfb offers
 // only its first size as a mode: this one is added).
 inline bool setScreenSize(QSize size) {
@@ -114,46 +173,63 @@ inline bool setScreenSize(QSize size) {
            xrandr({QStringLiteral("--output"), output, QStringLiteral("--mode"), name});
 }
 
-// Watches what the X server does to a window's structure (xev), to count
-// how often it is unmapped. A property change of the watch's own marks
-// where it starts and where it ends, so no event in between is missed.
+// Watches what the X server and the window manager do to a window's
+// structure (xev): how often it is unmapped, and the places the window
+// manager tells it (its synthetic ConfigureNotify, in root coordinates). A
+// property change of the watch's own marks where it starts and where it
+// ends, so no event in between is missed.
 class StructureWatch {
   public:
     explicit StructureWatch(WId window) : window_(window) {
         xev_.start(QStringLiteral("xev"), {QStringLiteral("-id"), hex(window),
                                            QStringLiteral("-event"), QStringLiteral("structure"),
                                            QStringLiteral("-event"), QStringLiteral("property")});
-        mark();
+        watching_ = xev_.waitForStarted(5000) && mark();
     }
     ~StructureWatch() {
         xev_.kill();
         xev_.waitForFinished(5000);
     }
-    int unmaps() {
-        mark();
-        return int(seen_.count(QLatin1String("UnmapNotify")));
+    struct Seen {
+        int unmaps = 0;
+        QList<QPoint> places;
+    };
+    // What happened since the watch started; none when xev did not show the
+    // watch's own marks around that time.
+    std::optional<Seen> seen() {
+        if (!watching_ || !mark()) return std::nullopt;
+        Seen s{int(seen_.count(QLatin1String("UnmapNotify"))), {}};
+        static const QRegularExpression told(QStringLiteral(
+            "ConfigureNotify event, [^\\n]*synthetic YES,[^(]*\\((-?\\d+),(-?\\d+)\\)"));
+        for (auto m = told.globalMatch(seen_); m.hasNext();) {
+            const auto place = m.next();
+            s.places.append(QPoint(place.captured(1).toInt(), place.captured(2).toInt()));
+        }
+        return s;
     }
 
   private:
     // Each mark has a property of its own: its change is the last event
-    // before the mark returns.
-    void mark() {
+    // before the mark returns. False when xev does not show it.
+    bool mark() {
         const QString name = QStringLiteral("HAMMING_WATCH_%1").arg(++marks_);
         const QDeadlineTimer deadline(10000);
-        while (!deadline.hasExpired()) {
+        while (!deadline.hasExpired() && xev_.state() == QProcess::Running) {
             run(QStringLiteral("xprop"),
                 {QStringLiteral("-id"), hex(window_), QStringLiteral("-f"), name,
                  QStringLiteral("32c"), QStringLiteral("-set"), name, QStringLiteral("1")});
             xev_.waitForReadyRead(200);
             seen_ += QString::fromLocal8Bit(xev_.readAllStandardOutput());
-            if (seen_.contains(QStringLiteral("(%1)").arg(name))) return;
+            if (seen_.contains(QStringLiteral("(%1)").arg(name))) return true;
         }
+        return false;
     }
 
     WId window_;
     QProcess xev_;
     QString seen_;
     int marks_ = 0;
+    bool watching_ = false;
 };
 
 } // namespace desktop

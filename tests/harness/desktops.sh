@@ -11,7 +11,7 @@
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$1"
-for program in tst_desktop tst_wayland tst_glyphs; do
+for program in tst_desktop tst_wayland tst_glyphs tst_screens; do
     [ -x "$build/tests/screen/$program" ] || { echo "desktops.sh: no $build/tests/screen/$program; build first" >&2; exit 2; }
 done
 jobs="${DESKTOPS_JOBS:-$(( $(nproc) / 2 ))}"
@@ -35,6 +35,15 @@ for compositor in weston mutter kwin; do
         done
         cases+=("$compositor-$way-1366x768-150%|$way:$compositor|1366x768|QT_SCALE_FACTOR=1.5"
             "$compositor-$way-1920x1080-200%|$way:$compositor|1920x1080|QT_SCALE_FACTOR=2")
+    done
+done
+# Two screens, a laptop's beside a projector's, on each compositor through
+# its XWayland and on Wayland itself (weston's runs in the suite too).
+for compositor in weston mutter kwin; do
+    for way in xcb wayland; do
+        for projector in 1024x768 1920x1080; do
+            cases+=("screens-$compositor-$way-$projector|screens:$compositor:$way|1366x768 $projector||tst_screens")
+        done
     done
 done
 # Openbox runs these in the suite itself.
@@ -62,6 +71,12 @@ run_case() { # index, case line
         harness=(env WAYLAND_SIZE="$size" "$here/with_wayland.sh" --compositor "${how#*:}"
             "$here/with_accessibility.sh" env QT_QPA_PLATFORM=xcb HAMMING_WM="${how#*:}"
             "$build/tests/screen/tst_desktop")
+        ;;
+    screens:*)
+        IFS=: read -r _ compositor way <<<"$how"
+        harness=(env WAYLAND_OUTPUTS="$size" WITH_XWAYLAND="$([ "$way" = xcb ] && echo 1 || echo 0)"
+            "$here/with_wayland.sh" --compositor "$compositor"
+            env QT_QPA_PLATFORM="$way" HAMMING_WM="$compositor" "$build/tests/screen/tst_screens")
         ;;
     wayland:*)
         harness=(env WAYLAND_SIZE="$size" WITH_XWAYLAND=0 "$here/with_wayland.sh" --compositor "${how#*:}"

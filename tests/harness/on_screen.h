@@ -4,12 +4,14 @@
 // server, and the window driven as a user drives it, without relying on it
 // being the active window.
 
+#include "desktop_probe.h"
 #include "form1.h"
+#include "windowkeeper.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -21,36 +23,21 @@
 
 namespace onscreen {
 
-// The window has been exposed and its size and layout scale have not changed
-// for a while: the window manager has done placing it. Make one, then call
-// it in QTRY_VERIFY.
-class Settled {
-  public:
-    explicit Settled(Form1& form, int quietMs = 500) : form_(form), quietMs_(quietMs) {}
-    bool operator()() {
-        const auto now = std::make_pair(form_.frameGeometry(), form_.layoutScale());
-        if (!form_.isVisible() || now != last_ || !quiet_.isValid()) {
-            last_ = now;
-            quiet_.start();
-            return false;
-        }
-        return quiet_.elapsed() >= quietMs_;
-    }
-
-  private:
-    Form1& form_;
-    int quietMs_;
-    std::pair<QRect, double> last_;
-    QElapsedTimer quiet_;
-};
-
-// Shows the window as the program does, and waits until it has been exposed
-// and the window manager has done placing it.
+// Shows the window as the program does, and waits until the window manager
+// has shown it, reports its frame filling the work area, and the program
+// has heard that size: the keeper tells its layout each size at once.
 inline bool shownAndSettled(Form1& form) {
+    QSignalSpy placed(form.findChild<WindowKeeper*>(), &WindowKeeper::placed);
     form.showAtStart();
-    if (!QTest::qWaitForWindowExposed(&form)) return false;
-    Settled settled(form);
-    return QTest::qWaitFor([&] { return settled(); }, 15000);
+    const auto settled = [&] {
+        if (placed.isEmpty()) return false;
+        const qreal dpr = form.devicePixelRatio();
+        // As Qt takes the server's size into its own pixels.
+        const QSize client = desktop::facts(form.winId()).geometry.size() / dpr;
+        return desktop::notWhole(form.winId(), desktop::workArea(), dpr, true).isEmpty() &&
+               form.size() == client;
+    };
+    return QTest::qWaitFor(settled, 15000);
 }
 
 // One notch of the wheel with Ctrl, over the window: a zoom step in or out.

@@ -109,7 +109,8 @@ void TestDark::bandStandsOut() {
     QVERIFY(colori::contrasto(dark.color(QPalette::Mid), dark.color(QPalette::Button)) < 1.5);
     QApplication::setPalette(dark);
     QTRY_COMPARE(middle().second, dark.color(QPalette::Button));
-    QTRY_VERIFY(middle().first != dark.color(QPalette::Mid));
+    // Recoloured after the palette has reached every control.
+    QTRY_VERIFY(colori::contrasto(middle().first, middle().second) >= 3.0);
     const auto [fill, around] = middle();
     const double ratio = colori::contrasto(fill, around);
     qInfo("band %s on %s: %.2f:1", qPrintable(fill.name()), qPrintable(around.name()), ratio);

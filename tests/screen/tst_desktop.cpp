@@ -23,7 +23,6 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
-#include <QtMath>
 
 using namespace desktop;
 
@@ -33,11 +32,6 @@ namespace {
 constexpr int refitMs = 2000;
 // How long a window manager may take to carry out an action.
 constexpr int actionMs = 5000;
-
-// "x,y wxh", as xwininfo gives a place.
-QString placeText(const QRect& r) {
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
 
 // What the window manager is asked to do, and what the window must be after.
 enum class After {
@@ -111,15 +105,11 @@ class TestDesktop : public QObject {
 
   private:
     WId client() const { return form_->winId(); }
-    // The frame that the user sees: the client and the extents that the
-    // window manager reports around it. (The frame window of some window
-    // managers is larger, by invisible borders and shadows.)
-    WindowFacts visibleFrame() const;
+    WindowFacts visibleFrame() const { return desktop::visibleFrame(client()); }
     // Why the window is not whole inside the work area, or does not cover
     // it; empty when it is as asked.
     QString notWhole(bool mustFill) const;
-    bool rolledUp() const;
-    bool announcesNoFrame() const;
+    bool rolledUp() const { return desktop::rolledUp(client()); }
     QString controlsCutOff() const;
     void verifyControlsOnScreen();
     void record(const QString& step) const;
@@ -133,57 +123,8 @@ class TestDesktop : public QObject {
     std::unique_ptr<Form1> form_;
 };
 
-// A maximized window's borders may lie off the screen (fluxbox): then only
-// its client and title bar are seen.
-WindowFacts TestDesktop::visibleFrame() const {
-    WindowFacts f = facts(client());
-    const QList<int> e = numbers(windowProperty(client(), "_NET_FRAME_EXTENTS"));
-    const bool maximized =
-        windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED_HORZ"));
-    if (e.size() == 4)
-        f.geometry = f.geometry.marginsAdded(maximized ? QMargins(0, e[2], 0, 0)
-                                                       : QMargins(e[0], e[2], e[1], e[3]));
-    return f;
-}
-
-// weston's window manager does not tell the frame it draws.
-bool TestDesktop::announcesNoFrame() const {
-    return windowProperty(client(), "_NET_FRAME_EXTENTS").isEmpty();
-}
-
-bool TestDesktop::rolledUp() const {
-    return windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("SHADED"));
-}
-
 QString TestDesktop::notWhole(bool mustFill) const {
-    const WindowFacts f = visibleFrame();
-    const QRect area = workArea();
-    if (!f.viewable) return QStringLiteral("not viewable");
-    if (rolledUp()) return QStringLiteral("rolled up to the title bar");
-    if (!area.contains(f.geometry))
-        return QStringLiteral("frame %1 outside the work area %2")
-            .arg(placeText(f.geometry), placeText(area));
-    if (!mustFill) return {};
-    if (announcesNoFrame()) {
-        // Where the window manager tells nothing of its frame, the window
-        // covers the work area only when it maximizes the window; there its
-        // frame window holds invisible shadows, and covers the work area.
-        if (!windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")))
-            return {};
-        const QRect frameWindow = facts(frameOf(client())).geometry;
-        if (!frameWindow.contains(area))
-            return QStringLiteral("frame window %1 does not cover the work area %2")
-                .arg(placeText(frameWindow), placeText(area));
-        return {};
-    }
-    // At a fractional scale each edge rounds to a whole screen pixel, and the
-    // window keeps clear of the right and bottom edges.
-    const qreal dpr = form_->devicePixelRatio();
-    const int slack = dpr == std::floor(dpr) ? 3 : qCeil(3 * dpr);
-    if (f.geometry.width() < area.width() - slack || f.geometry.height() < area.height() - slack)
-        return QStringLiteral("frame %1 does not fill the work area %2")
-            .arg(placeText(f.geometry), placeText(area));
-    return {};
+    return desktop::notWhole(client(), workArea(), form_->devicePixelRatio(), mustFill);
 }
 
 void TestDesktop::record(const QString& step) const {
@@ -312,16 +253,12 @@ void TestDesktop::tabMovesTheFocusAScreenReaderHears() {
 // screen change, and change back when Tab leaves it.
 void TestDesktop::aFocusedButtonDrawsItsFocusFrame() {
     auto* button = form_->findChild<QPushButton*>(QStringLiteral("Command1"));
-    // Of the window itself: a rootless X server (XWayland) shows nothing on
-    // its root window.
-    const auto shot = [&] {
-        const QRect r(button->mapTo(form_.get(), QPoint(0, 0)), button->size());
-        return form_->screen()
-            ->grabWindow(form_->winId(), r.x(), r.y(), r.width(), r.height())
-            .toImage();
-    };
+    // Read from the window itself, as the X server holds it: a rootless X
+    // server (XWayland) shows nothing on its root window.
+    const auto shot = [&] { return onscreen::shown(button, 0); };
     const QImage unfocused = shot();
-    if (isBlank(unfocused)) QSKIP("this X server shows nothing of its windows (XWayland)");
+    // The caption alone makes more than one colour.
+    QVERIFY2(!isBlank(unfocused), "the X server showed nothing of the button");
     form_->findChild<QLineEdit*>(QStringLiteral("Text4(10)"))->setFocus();
     pressKey(QStringLiteral("Tab"));
     QTRY_VERIFY_WITH_TIMEOUT(button->hasFocus(), actionMs);
@@ -476,22 +413,17 @@ void TestDesktop::act(const QString& action) {
     }
 }
 
-// Waits until the window manager has handled every request sent before:
-// it handles them in order, and shows that it handled this one, made about
-// a small window of the test's own.
+// Waits until the window manager has handled every request sent before,
+// the program's included: it handles them in order, and maps a new window
+// only when it handles the request to map it. The window is a small one of
+// the test's own that takes no focus.
 void TestDesktop::syncWithWindowManager() {
-    if (!desktop::property({QStringLiteral("-root")}, "_NET_SUPPORTED")
-             .contains(QLatin1String("_NET_WM_STATE_ABOVE")))
-        return;
-    const QStringList target{QStringLiteral("-i"), QStringLiteral("-r"), hex(marker_.winId()),
-                             QStringLiteral("-b")};
-    const auto above = [this] {
-        return windowProperty(marker_.winId(), "_NET_WM_STATE").contains(QLatin1String("ABOVE"));
-    };
-    run(QStringLiteral("wmctrl"), target + QStringList{QStringLiteral("add,above")});
-    QTRY_VERIFY_WITH_TIMEOUT(above(), actionMs);
-    run(QStringLiteral("wmctrl"), target + QStringList{QStringLiteral("remove,above")});
-    QTRY_VERIFY_WITH_TIMEOUT(!above(), actionMs);
+    QWidget probe;
+    probe.setWindowFlags(Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    probe.setAttribute(Qt::WA_ShowWithoutActivating);
+    probe.setGeometry(0, 0, 8, 8);
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe, actionMs));
 }
 
 void TestDesktop::afterAWindowManagerAction() {
@@ -499,6 +431,12 @@ void TestDesktop::afterAWindowManagerAction() {
     QFETCH(After, after);
     const auto recordStep =
         qScopeGuard([this] { record(QString::fromLatin1(QTest::currentDataTag())); });
+    const QPoint start = facts(client()).geometry.topLeft();
+    // A maximized window's place is its window manager's: fluxbox, which
+    // maximizes the window on a double-click of its title, puts one moved
+    // or resized on request back in its place, at a time of its own.
+    const bool maximized =
+        windowProperty(client(), "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED_HORZ"));
     StructureWatch watch(client());
     act(action);
     if (QTest::currentTestFailed()) return;
@@ -511,7 +449,7 @@ void TestDesktop::afterAWindowManagerAction() {
                                        QStringLiteral("-b"), QStringLiteral("remove,shaded")});
         QTRY_VERIFY_WITH_TIMEOUT(!rolledUp(), actionMs);
     }
-    if (after == After::Stays) {
+    if (after == After::Stays && !maximized) {
         // The program answers a move, if at all, as soon as it hears of it:
         // a second round with the window manager finds the window where the
         // first left it.
@@ -524,22 +462,29 @@ void TestDesktop::afterAWindowManagerAction() {
     verifyControlsOnScreen();
     // The window never leaves the screen for the program's sake: only a
     // minimized window is unmapped.
-    if (action != QLatin1String("minimize")) QCOMPARE(watch.unmaps(), 0);
+    const std::optional<StructureWatch::Seen> seen = watch.seen();
+    QVERIFY2(seen, "xev did not show what the X server did to the window");
+    if (action != QLatin1String("minimize")) QCOMPARE(seen->unmaps, 0);
+    // Moved elsewhere by the window manager, the window is not moved back.
+    if (after == After::Stays && !maximized &&
+        std::any_of(seen->places.begin(), seen->places.end(), [&](QPoint p) { return p != start; }))
+        QVERIFY2(facts(client()).geometry.topLeft() != start,
+                 qPrintable(QStringLiteral("back at %1,%2").arg(start.x()).arg(start.y())));
 }
 
 // Rolled up by the window manager, the window stays so until the user
-// unrolls it.
+// unrolls it. Whether it can be rolled up is what the window manager offers
+// for it, before anything is asked.
 void TestDesktop::rolledUpItStaysRolledUp() {
-    if (!desktop::property({QStringLiteral("-root")}, "_NET_SUPPORTED")
-             .contains(QLatin1String("_NET_WM_STATE_SHADED")))
-        QSKIP("this window manager does not roll windows up");
+    if (!windowProperty(client(), "_NET_WM_ALLOWED_ACTIONS")
+             .contains(QLatin1String("_NET_WM_ACTION_SHADE")))
+        QSKIP("this window manager offers no rolling up for this window");
     const QStringList target{QStringLiteral("-i"), QStringLiteral("-r"), hex(client()),
                              QStringLiteral("-b")};
     const auto shaded = [this] { return rolledUp(); };
     const QRect before = visibleFrame().geometry;
     run(QStringLiteral("wmctrl"), target + QStringList{QStringLiteral("add,shaded")});
-    syncWithWindowManager();
-    if (!shaded()) QSKIP("this window manager does not roll this window up");
+    QTRY_VERIFY_WITH_TIMEOUT(shaded(), actionMs);
     syncWithWindowManager();
     QVERIFY(shaded());
     run(QStringLiteral("wmctrl"), target + QStringList{QStringLiteral("remove,shaded")});
@@ -592,9 +537,13 @@ void TestDesktop::refitsWhenTheWorkAreaShrinks() {
 // The screen gets smaller (a projector plugged in, a resolution chosen):
 // the window fits the new work area and the layout the new client area.
 void TestDesktop::refitsWhenTheScreenShrinks() {
+    const QString outputs = run(QStringLiteral("xrandr"), {QStringLiteral("--listmonitors")});
+    QVERIFY2(outputs.startsWith(QLatin1String("Monitors:")), "xrandr tells no outputs");
+    if (outputs.contains(QLatin1String("XWAYLAND")))
+        QSKIP("the compositor sizes the outputs of its X server (XWayland)");
     const QSize before = rootSize();
     const QSize smaller = before * 3 / 4;
-    if (!setScreenSize(smaller)) QSKIP("this X server cannot change its size (XWayland)");
+    QVERIFY2(setScreenSize(smaller), "xrandr did not change the screen's size");
     QTRY_COMPARE_WITH_TIMEOUT(rootSize(), smaller, actionMs);
     const auto recordStep = qScopeGuard([this] { record(QStringLiteral("screen shrinks")); });
     QTRY_COMPARE_WITH_TIMEOUT(notWhole(true), QString(), refitMs);

@@ -176,8 +176,9 @@ void TestPannello::coversNoControlAtAnyZoom() {
     zoomOutFully(*form_);
     toggleGuide();
     QTRY_VERIFY(guideOpen());
-    Settled settled(*form_);
-    QTRY_VERIFY_WITH_TIMEOUT(settled(), 15000);
+    // The panel takes its room within the window: the window keeps its size.
+    QTRY_VERIFY_WITH_TIMEOUT(onServer(), 15000);
+    QCoreApplication::sendPostedEvents();
     const qreal points = QApplication::font(guideText()).pointSizeF();
     int steps = 0;
     do {

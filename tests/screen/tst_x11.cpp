@@ -107,11 +107,8 @@ class TestX11 : public QObject {
 void TestX11::initTestCase() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     form_ = std::make_unique<Form1>(services_);
-    form_->showAtStart();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    const QRect area = form_->screen()->availableGeometry();
     // The window manager frames the window; then it is fitted to the work area.
-    QTRY_COMPARE_WITH_TIMEOUT(form_->frameGeometry(), area, 10000);
+    QVERIFY(onscreen::shownAndSettled(*form_));
 }
 
 void TestX11::fillsTheWorkAreaAndCannotBeResized() {
