@@ -44,28 +44,29 @@ check "Wayland display that does not answer, no DISPLAY" 1 "$wayland" \
     "${base[@]}" WAYLAND_DISPLAY=nessuno "$program"
 check "platform that Qt does not have" 1 "«nosuchplatform» chiesta da QT_QPA_PLATFORM" \
     "${base[@]}" QT_QPA_PLATFORM=nosuchplatform "$program"
-# As without qt6-wayland: a copy of the program whose qt.conf points the
-# toolkit at the installed platform plugins less Wayland's.
-mkdir -p "$tmp/bare/plugins/platforms"
-for plugin in "$plugins"/platforms/*.so; do
-    case "${plugin##*/}" in libqwayland*) ;; *) ln -s "$plugin" "$tmp/bare/plugins/platforms/" ;; esac
-done
-cp "$program" "$tmp/bare/"
-printf '[Paths]\nPlugins=%s\n' "$tmp/bare/plugins" >"$tmp/bare/qt.conf"
-bare="$tmp/bare/${program##*/}"
+# A copy of the program whose qt.conf points the toolkit at the installed
+# platform plugins less those whose names match: it prints the copy's path.
+copy_without() { # folder, pattern of plugin names
+    mkdir -p "$tmp/$1/plugins/platforms"
+    local plugin
+    for plugin in "$plugins"/platforms/*.so; do
+        # shellcheck disable=SC2254 # the pattern is a pattern
+        case "${plugin##*/}" in $2) ;; *) ln -s "$plugin" "$tmp/$1/plugins/platforms/" ;; esac
+    done
+    cp "$program" "$tmp/$1/"
+    printf '[Paths]\nPlugins=%s\n' "$tmp/$1/plugins" >"$tmp/$1/qt.conf"
+    echo "$tmp/$1/${program##*/}"
+}
+# As without qt6-wayland.
+bare=$(copy_without bare 'libqwayland*')
 check "Wayland asked for without its plugin" 1 "manca il modulo di Qt per Wayland; per Wayland installare qt6-wayland (apt install qt6-wayland)" \
     "${base[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$bare"
 check "Wayland display without its plugin, no DISPLAY" 1 "manca il modulo di Qt per Wayland, DISPLAY non è impostato" \
     "${base[@]}" WAYLAND_DISPLAY=nessuno "$bare"
-# As if the X11 plugin had gone: the same, less xcb's.
-mkdir -p "$tmp/nox11/plugins/platforms"
-for plugin in "$plugins"/platforms/*.so; do
-    case "${plugin##*/}" in libqxcb*) ;; *) ln -s "$plugin" "$tmp/nox11/plugins/platforms/" ;; esac
-done
-cp "$program" "$tmp/nox11/"
-printf '[Paths]\nPlugins=%s\n' "$tmp/nox11/plugins" >"$tmp/nox11/qt.conf"
+# As if the X11 plugin had gone.
+nox11=$(copy_without nox11 'libqxcb*')
 check "X11 asked for without its plugin" 1 "manca il modulo di Qt per X11; per X11 reinstallare libqt6gui6 (apt install --reinstall libqt6gui6)" \
-    "${base[@]}" QT_QPA_PLATFORM=xcb DISPLAY=:999 "$tmp/nox11/${program##*/}"
+    "${base[@]}" QT_QPA_PLATFORM=xcb DISPLAY=:999 "$nox11"
 
 # A bogus Wayland display beside a working X11 one: the window opens on X11.
 opens_on_x11() { # program, file for stderr, env arguments...

@@ -11,16 +11,7 @@ folder=$1
 system32="${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/codifica-hamming/wine}/drive_c/windows/system32"
 exe="$folder/codifica-hamming.exe"
 objdump=x86_64-w64-mingw32-objdump
-passed=0 failed=0
-check() {
-    if eval "$2"; then
-        echo "PASS: $1"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1${3:+ ($3)}"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 headers=$($objdump -p "$exe")
 check "a GUI program, without a console" "grep -q 'Subsystem.*Windows GUI' <<<\"\$headers\""
 # The resource types: 3 icon, 14 icon group, 16 version, 24 manifest.
@@ -46,5 +37,4 @@ while IFS= read -r -d '' binary; do
     done
 done < <(find "$folder" \( -iname '*.exe' -o -iname '*.dll' \) -print0)
 check "every DLL imported is beside the program or the system's" "[ -z \"\$missing\" ]" "$missing"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

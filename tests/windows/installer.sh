@@ -7,21 +7,12 @@
 # demonstration; a silent uninstall leaves no file and no registry key. The
 # same for one user alone (/CURRENTUSER), as a teacher without
 # administrator rights gets it.
-#   installer.sh SETUP.exe
+#   installer.sh SETUP.exe APP_ID
 set -uo pipefail
 setup=$1
 here=$(cd "$(dirname "$0")" && pwd)
-key='Software\Microsoft\Windows\CurrentVersion\Uninstall\it.quorvane.CodificaHamming'
-passed=0 failed=0
-check() {
-    if eval "$2"; then
-        echo "PASS: $1"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1"
-        failed=$((failed + 1))
-    fi
-}
+key="Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\$2"
+source "$(dirname "$0")/checks.sh"
 files() { (cd "$WINEPREFIX/drive_c" && find . | LC_ALL=C sort); }
 settle() { wineserver -w; }
 
@@ -62,5 +53,4 @@ user=$(whoami)
 mode HKLM "Program Files/Codifica Hamming" "ProgramData/Microsoft/Windows/Start Menu/Programs"
 mode HKCU "users/$user/AppData/Local/Programs/Codifica Hamming" \
     "users/$user/AppData/Roaming/Microsoft/Windows/Start Menu/Programs" /CURRENTUSER
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done

@@ -9,16 +9,7 @@ set -uo pipefail
 copy="$WINEPREFIX/drive_c/copia"
 cp -a "$1" "$copy"
 rm -r "$copy/platforms"
-passed=0 failed=0
-check() {
-    if eval "$2"; then
-        echo "PASS: $1"
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $1${3:+ ($3)}"
-        failed=$((failed + 1))
-    fi
-}
+source "$(dirname "$0")/checks.sh"
 log=$(mktemp)
 (cd "$copy" && exec wine ./codifica-hamming.exe) >"$log" 2>&1 &
 program=$!
@@ -41,5 +32,4 @@ done
 if kill -0 "$program" 2>/dev/null; then kill "$program"; else wait "$program"; status=$?; fi
 check "closed, it ends with status 1" "[ $status -eq 1 ]" "status $status"
 rm -f "$log"
-echo "$passed passed, $failed failed"
-[ "$failed" -eq 0 ]
+checks_done
