@@ -262,8 +262,8 @@ void setBoxFont(QLineEdit* box, const QFont& font, const QFont& boxFont) {
         box->setFont(QFont());
 }
 
-// The scale at which the layout placed a box, for fitting it again as its
-// text changes.
+// The scale at which the layout placed the character box, for fitting it
+// again as its text changes.
 const char* const scaleProperty = "layoutScale";
 
 // Frame, margins and font inside every box; boxes fitted alike and of one
@@ -285,9 +285,9 @@ void fitBoxes(const Controlli& controls, double scale, const QFont& boxFont) {
                                     first, held);
         const BoxInside& inside = kind->second;
         style->setFrame(inside.frame);
+        if (character) first->setProperty(scaleProperty, scale);
         forEachOf(controls, row, [&](QWidget* w, int) {
             auto* box = static_cast<QLineEdit*>(w);
-            box->setProperty(scaleProperty, scale);
             box->setTextMargins(inside.textMargin, 0, inside.textMargin, 0);
             setBoxFont(box, inside.font, boxFont);
         });
