@@ -55,7 +55,6 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new Wind
     contesto_.controlli = buildControls(client);
     new Contorno(contesto_.controlli, client);
     spiegazioni_ = new Spiegazioni(contesto_, this);
-    buildGuide();
     // The computer picture, as in menus: title bars and task switchers show
     // it. Taken from the sender's box, so it is read only once.
     setWindowIcon(QIcon(contesto_.controlli.Picture1->pixmap()));
@@ -76,7 +75,7 @@ Form1::Form1(Services& services) : contesto_{{}, {}, services}, keeper_(new Wind
 
 // The guide is hidden with the window's children: nothing is to follow then.
 Form1::~Form1() {
-    guida_->disconnect();
+    if (guida_) guida_->disconnect();
 }
 
 void Form1::buildMenu() {
@@ -91,13 +90,11 @@ void Form1::buildMenu() {
 
     QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&?"));
     aiuto->setObjectName(QStringLiteral("mnuAiuto"));
-    QAction* guida = aiuto->addAction(QStringLiteral("&Guida"));
-    guida->setObjectName(QStringLiteral("mnuGuida"));
-    guida->setShortcut(QKeySequence(Qt::Key_F1));
-    guida->setCheckable(true);
-    connect(guida, &QAction::triggered, this, &Form1::toggleGuide);
-    connect(guida_, &QDockWidget::visibilityChanged, guida,
-            [this, guida] { guida->setChecked(!guida_->isHidden()); });
+    guideItem_ = aiuto->addAction(QStringLiteral("&Guida"));
+    guideItem_->setObjectName(QStringLiteral("mnuGuida"));
+    guideItem_->setShortcut(QKeySequence(Qt::Key_F1));
+    guideItem_->setCheckable(true);
+    connect(guideItem_, &QAction::triggered, this, &Form1::toggleGuide);
     QAction* info = aiuto->addAction(QStringLiteral("&Informazioni su Codifica Hamming"));
     info->setObjectName(QStringLiteral("mnuInformazioni"));
     connect(info, &QAction::triggered, this, [this] { mnuInformazioni_Click(contesto_); });
@@ -130,20 +127,29 @@ void Form1::connectHandlers() {
             [this, segui] { segui(Azione::Tick, [this] { Timer1_Timer(contesto_); }); });
 }
 
-// The guide, closed at start: the window is then as it was without it.
+// The guide, made when first opened: a window that never opens it is as it
+// was without it, and starts without the cost of its panel.
 void Form1::buildGuide() {
     guida_ = new FinestraGuida(this);
+    guida_->setScale(shownScale_);
     addDockWidget(FinestraGuida::areaFor(size()), guida_);
     guida_->hide();
     connect(guida_, &QDockWidget::visibilityChanged, this, &Form1::guideShown);
+    connect(guida_, &QDockWidget::visibilityChanged, guideItem_,
+            [this] { guideItem_->setChecked(!guida_->isHidden()); });
+}
+
+bool Form1::guideOpen() const {
+    return guida_ && !guida_->isHidden();
 }
 
 // F1 and "Guida" open the guide and put the focus in it, and close it.
 void Form1::toggleGuide() {
-    if (!guida_->isHidden()) {
+    if (guideOpen()) {
         guida_->close();
         return;
     }
+    if (!guida_) buildGuide();
     focusBeforeGuide_ = focusWidget();
     spiegazioni_->apriGuida(guida_);
     guida_->show();
@@ -153,7 +159,7 @@ void Form1::toggleGuide() {
 // Opened, the layout makes room for it; closed, the layout takes the room back
 // and the focus goes back where it was.
 void Form1::guideShown(bool shown) {
-    if (!shown && guida_->isHidden() && (!focusWidget() || guida_->isAncestorOf(focusWidget()))) {
+    if (!shown && !guideOpen() && (!focusWidget() || guida_->isAncestorOf(focusWidget()))) {
         if (focusBeforeGuide_)
             focusBeforeGuide_->setFocus();
         else
@@ -180,9 +186,9 @@ void Form1::showAtScale() {
         shownScale_ = zoom_.scale();
         placeControls(contesto_.controlli, shownScale_);
         zoomToolkit(shownScale_, centralWidget()->font().pointSizeF());
-        guida_->setScale(shownScale_);
+        if (guida_) guida_->setScale(shownScale_);
     }
-    if (guida_->isHidden()) return;
+    if (!guideOpen()) return;
     // Below the layout it also takes the height the layout leaves.
     const int spare = height() - menuBarHeightAt(*menuBar(), width(), shownScale_) -
                       pixels(layoutHeight, shownScale_) - separatorExtent();
@@ -235,7 +241,7 @@ void Form1::showAtStart() {
 void Form1::fitLayout() {
     const QMenuBar* bar = menuBar();
     QSize area = size(), layout(pixels(layoutWidth), pixels(layoutHeight));
-    if (!guida_->isHidden()) {
+    if (guideOpen()) {
         const Qt::DockWidgetArea side = FinestraGuida::areaFor(size());
         if (dockWidgetArea(guida_) != side) addDockWidget(side, guida_);
         const int separator = separatorExtent();

@@ -36,6 +36,7 @@ class Form1 final : public QMainWindow {
   private:
     void buildMenu();
     void buildGuide();
+    bool guideOpen() const;
     void toggleGuide();
     void guideShown(bool shown);
     void buildZoomKeys();
@@ -47,7 +48,8 @@ class Form1 final : public QMainWindow {
     Contesto contesto_;
     Zoom zoom_;
     Spiegazioni* spiegazioni_ = nullptr;
-    FinestraGuida* guida_ = nullptr;
+    QAction* guideItem_ = nullptr;
+    FinestraGuida* guida_ = nullptr; // made when first opened
     QPointer<QWidget> focusBeforeGuide_;
     double shownScale_ = 1;
     int wheelAngle_ = 0; // eighths of a degree not yet turned into a zoom step

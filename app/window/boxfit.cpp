@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boxfit.h"
 
-#include "scelta.h"
-
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QRectF>
@@ -51,8 +49,7 @@ struct Line {
 // further left of where it starts ("j", "J", "_" at large sizes) is cut off
 // whatever the margin, since the text moves with the cut. With the box's
 // own indent, that cut is the frame's inside: what is drawn stays inside.
-bool fitsScaled(const QList<Extent>& extents, Line line, qreal factor, const Room& room,
-                qreal spare = 0) {
+bool fitsScaled(const QList<Extent>& extents, Line line, qreal factor, const Room& room) {
     const QRect inner(room.frame, room.frame, room.box.width() - 2 * room.frame,
                       room.box.height() - 2 * room.frame);
     const int lineWidth = inner.width() - 2 * room.indent;
@@ -60,7 +57,7 @@ bool fitsScaled(const QList<Extent>& extents, Line line, qreal factor, const Roo
     const QPointF origin(inner.x() + room.indent, top + qRound(line.ascent * factor));
     const bool cutAtTheFrame = room.indent == lineEditIndent;
     for (const Extent& e : extents) {
-        if (qRound(e.advance * factor + spare) + cursorRoom > lineWidth) return false;
+        if (qRound(e.advance * factor) + cursorRoom > lineWidth) return false;
         QRectF ink = QRectF(e.ink.topLeft() * factor, e.ink.size() * factor).translated(origin);
         if (cutAtTheFrame) ink.setLeft(std::max(ink.left(), qreal(inner.left())));
         if (!QRectF(inner).contains(ink)) return false;
@@ -90,26 +87,22 @@ bool fits(const QFont& font, const QStringList& texts, const Room& room,
 
 // The largest size, up to the font's own, at which the texts fit. Each size
 // measured costs a font engine and the metrics of the texts measured: the
-// size is foreseen from a few texts, those that take the most room, measured
-// at the font's own size and scaled down; then all the texts are measured
-// at it, and it is made smaller in small steps until they fit.
-QFont fitted(const QFont& font, const QStringList& leading, const QStringList& texts,
-             const Room& room, const QPaintDevice* device) {
-    const QList<Extent> extents = extentsOf(leading, QFontMetricsF(font, device));
+// size is foreseen from the texts measured at the font's own size and
+// scaled down; then they are measured at it, and it is made smaller in
+// small steps until they fit.
+QFont fitted(const QFont& font, const QStringList& texts, const Room& room,
+             const QPaintDevice* device) {
+    const QList<Extent> extents = extentsOf(texts, QFontMetricsF(font, device));
     const Line line = lineOf(texts.front(), font, device);
     // Steps of a third of a pixel: 0.75 points make one at 96 dots per inch.
     constexpr qreal smallest = 1, step = 0.25;
-    // Where the few texts only foresee it, half a pixel to spare for an
-    // advance that rounds the other way at that size: all the texts are
-    // measured once, not twice.
-    const qreal spare = leading.size() < texts.size() ? 0.5 : 0;
     const qreal points = font.pointSizeF();
     qreal size = points;
     if (!fitsScaled(extents, line, 1, room)) {
         qreal low = smallest / points, high = 1;
         while ((high - low) * points > 0.05) {
             const qreal middle = (low + high) / 2;
-            (fitsScaled(extents, line, middle, room, spare) ? low : high) = middle;
+            (fitsScaled(extents, line, middle, room) ? low : high) = middle;
         }
         size = std::max(smallest, std::floor(low * points * 20) / 20);
     }
@@ -159,6 +152,10 @@ std::optional<QFont> narrowed(QFont font, const QStringList& texts, const Room& 
 
 } // namespace
 
+Shows fittedAs(Shows shows, const QString& held) {
+    return shows == Shows::Character && held.isEmpty() ? Shows::Bit : shows;
+}
+
 QStringList textsShown(Shows shows, const QString& held) {
     QStringList texts;
     switch (shows) {
@@ -173,11 +170,6 @@ QStringList textsShown(Shows shows, const QString& held) {
             for (const QString& t : {one, one.toUpper(), one.toLower()})
                 if (t.toUcs4().size() == 1 && !texts.contains(t)) texts << t;
         }
-        // Empty, any character of the table may come: its caret stands as
-        // high as the widest of them will.
-        if (held.isEmpty())
-            for (char32_t c : caratteriInTabella())
-                texts << QString::fromUcs4(&c, 1);
         break;
     case Shows::Number:
         for (int n = 0; n <= 15; ++n)
@@ -189,6 +181,7 @@ QStringList textsShown(Shows shows, const QString& held) {
 
 BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const QFont& font,
                    const QPaintDevice* device, const QString& held) {
+    shows = fittedAs(shows, held);
     const int frame = std::max(1, qRound(naturalFrame * scale));
     // Below 1:1 the indent shrinks, rounded down for the glyphs' sake, into
     // the box's own margin, but the text never starts on the frame. It does
@@ -197,16 +190,10 @@ BoxInside insideOf(Shows shows, QSize box, double scale, int naturalFrame, const
     const int indent = std::clamp(int(lineEditIndent * scale), 1, lineEditIndent);
     const Room room{box, frame, indent};
     const QStringList texts = textsShown(shows, held);
-    const bool table = shows == Shows::Character && held.isEmpty();
-    // Of the table's characters, those widest in most faces lead.
-    const QStringList leading =
-        table ? QStringList{QStringLiteral("W"), QStringLiteral("M"), QStringLiteral("m"),
-                            QStringLiteral("w"), QStringLiteral("@"), QStringLiteral("%")}
-              : texts;
-    QFont inside = fitted(font, leading, texts, room, device);
+    QFont inside = fitted(font, texts, room, device);
     const bool cased = std::any_of(texts.begin(), texts.end(),
                                    [](const QString& t) { return t.toUpper() != t.toLower(); });
-    if (shows == Shows::Character && !table && cased) {
+    if (shows == Shows::Character && cased) {
         const qreal least = std::min(font.pointSizeF(), distinctSize(font, device));
         QFont large = font;
         large.setPointSizeF(least);

@@ -7,8 +7,9 @@
 // layout's font size: there the font is made just small enough. The
 // character box fits the character it holds (a letter in both its cases),
 // not the widest of the table, and never gets so small that a capital
-// letter reads like a small one: there its letters are narrowed instead. Places and sizes of the
-// boxes stay those of the layout.
+// letter reads like a small one: there its letters are narrowed instead.
+// Empty, it is fitted as a bit box is, so that its caret stands as theirs
+// do. Places and sizes of the boxes stay those of the layout.
 
 #include <QFont>
 #include <QSize>
@@ -23,8 +24,12 @@ enum class Shows {
     Number,    // the syndrome's value, 0 to 15
 };
 
+// What a box holding this text is fitted as: an empty character box as a
+// bit box, which holds no more than a caret either until it is written in.
+Shows fittedAs(Shows shows, const QString& held = {});
+
 // For a character box, each character of the text it holds, a letter with
-// its other case; every character of the code table while it is empty.
+// its other case.
 QStringList textsShown(Shows shows, const QString& held = {});
 
 struct BoxInside {

@@ -262,13 +262,13 @@ void setBoxFont(QLineEdit* box, const QFont& font, const QFont& boxFont) {
         box->setFont(QFont());
 }
 
-// The scale at which the layout placed a box, for fitting it again as its
-// text changes.
+// The scale at which the layout placed the character box, for fitting it
+// again as its text changes.
 const char* const scaleProperty = "layoutScale";
 
-// Frame, margins and font inside every box; boxes of one kind and width
-// share them, and a box whose font is the client area's inherits it. The
-// character box fits what it holds.
+// Frame, margins and font inside every box; boxes fitted alike and of one
+// width share them, and a box whose font is the client area's inherits it.
+// The character box fits what it holds.
 void fitBoxes(const Controlli& controls, double scale, const QFont& boxFont) {
     auto* style = static_cast<BoxStyle*>(controls.Text1->style());
     std::map<std::pair<Shows, int>, BoxInside> fitted;
@@ -276,17 +276,18 @@ void fitBoxes(const Controlli& controls, double scale, const QFont& boxFont) {
         if (row.kind != TextBox) continue;
         QWidget* first = nullptr;
         forEachOf(controls, row, [&](QWidget* w, int) { first = first ? first : w; });
-        const QString held =
-            row.shows == Shows::Character ? static_cast<QLineEdit*>(first)->text() : QString();
-        auto [kind, fresh] = fitted.try_emplace({row.shows, row.width});
-        if (fresh || row.shows == Shows::Character)
+        const bool character = row.shows == Shows::Character;
+        const QString held = character ? static_cast<QLineEdit*>(first)->text() : QString();
+        const Shows shows = fittedAs(row.shows, held);
+        auto [kind, fresh] = fitted.try_emplace({shows, row.width});
+        if (fresh || shows == Shows::Character)
             kind->second = insideOf(row.shows, first->size(), scale, style->naturalFrame(), boxFont,
                                     first, held);
         const BoxInside& inside = kind->second;
         style->setFrame(inside.frame);
+        if (character) first->setProperty(scaleProperty, scale);
         forEachOf(controls, row, [&](QWidget* w, int) {
             auto* box = static_cast<QLineEdit*>(w);
-            box->setProperty(scaleProperty, scale);
             box->setTextMargins(inside.textMargin, 0, inside.textMargin, 0);
             setBoxFont(box, inside.font, boxFont);
         });

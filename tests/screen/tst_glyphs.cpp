@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every glyph whole in its box, at every zoom, as the X server shows it: the
 // widest characters a box shows keep all their ink inside the frame, clear
-// of it, and none of it is cut off. At the largest zoom a warning reads as
-// large as the boxes' text.
+// of it, and none of it is cut off; the empty character box's caret stands
+// inside its frame as a bit box's does. At the largest zoom a warning reads
+// as large as the boxes' text.
 //
 // Run on the screens and scales of the suite: env XVFB_SCREEN, XFT_DPI and
 // QT_SCALE_FACTOR (see with_desktop.sh).
@@ -82,9 +83,12 @@ class TestGlyphs : public QObject {
     void warningAsLargeAsTheBoxesText();
     void tooltipFollowsTheZoom();
     void characterAsLargeAsTheBits();
+    void emptyCaretAsTheBits_data();
+    void emptyCaretAsTheBits();
 
   private:
     QRect inkIn(QLineEdit* box, const QString& text);
+    QRect caretIn(QLineEdit* box, QRect* inside);
 
     RecordingServices services_;
     std::unique_ptr<Form1> form_;
@@ -300,6 +304,61 @@ void TestGlyphs::characterAsLargeAsTheBits() {
         QVERIFY2(a.height() >= 0.95 * digit.height() - 1 || a.width() >= inside.width() - 6,
                  qPrintable(where));
     } while (zoomStep(*form_, true));
+}
+
+// The caret that an empty box shows with the focus, in device pixels, and
+// the plain inside of its frame, as drawn without the focus's soft ring.
+QRect TestGlyphs::caretIn(QLineEdit* box, QRect* inside) {
+    form_->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
+    *inside = plainAroundCentre(shown(box));
+    box->setFocus();
+    if (!QTest::qWaitFor([&] { return box->hasFocus(); })) return {};
+    const QImage caret = shown(box);
+    // Read-only, the box draws no caret and keeps its look.
+    box->setReadOnly(true);
+    const QImage none = shown(box);
+    box->setReadOnly(false);
+    return changed(none, caret);
+}
+
+void TestGlyphs::emptyCaretAsTheBits_data() {
+    QTest::addColumn<QString>("held"); // what the character box held before it was emptied
+    QTest::newRow("empty from the start") << "";
+    QTest::newRow("emptied after a W") << "W";
+}
+
+// The empty character box shows its caret in the boxes' font, as a bit box
+// of its size does, and inside its frame, at every zoom.
+void TestGlyphs::emptyCaretAsTheBits() {
+    QFETCH(QString, held);
+    QApplication::setCursorFlashTime(0); // a caret that does not blink
+    auto* character = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text2(0)"));
+    const qreal dpr = form_->devicePixelRatioF();
+    // The boxes stand at other heights: at a fractional pixel ratio their
+    // carets may fall on the pixels a pixel apart.
+    const int slack = dpr == std::round(dpr) ? 0 : 1;
+    zoomOutFully(*form_);
+    do {
+        if (!held.isEmpty()) {
+            character->setText(held);
+            character->clear();
+        }
+        QRect inside, bitInside;
+        const QRect caret = caretIn(character, &inside), bitCaret = caretIn(bit, &bitInside);
+        const QString where =
+            QStringLiteral("at scale %1: caret %2 inside the frame %3, a bit's %4")
+                .arg(form_->layoutScale())
+                .arg(text(caret), text(inside), text(bitCaret));
+        QVERIFY2(!caret.isEmpty() && !bitCaret.isEmpty(), qPrintable(where));
+        QVERIFY2(inside.contains(caret) && bitInside.contains(bitCaret), qPrintable(where));
+        QVERIFY2(std::abs(caret.height() - bitCaret.height()) <= slack &&
+                     std::abs((caret.top() - inside.top()) - (bitCaret.top() - bitInside.top())) <=
+                         slack,
+                 qPrintable(where));
+    } while (zoomStep(*form_, true));
+    // No caret in the pictures of the other tests.
+    form_->findChild<QPushButton*>(QStringLiteral("Command1"))->setFocus();
 }
 
 QTEST_MAIN(TestGlyphs)

@@ -153,11 +153,8 @@ void TestLayout::everyControl() {
     QVERIFY(!f.italic() && !f.underline() && !f.strikeOut());
     const qreal size[] = {12, 9.75, 8.25};
     const int weight[] = {QFont::Bold, QFont::Bold, QFont::Normal};
-    if (e.name == QLatin1String("Text1"))
-        // Empty: at 12 pt the widest characters of the table would not fit the box.
-        QVERIFY(f.pointSizeF() < size[e.font]);
-    else
-        QCOMPARE(f.pointSizeF(), size[e.font]);
+    // The character box too, empty: its caret stands as the bits' do.
+    QCOMPARE(f.pointSizeF(), size[e.font]);
     QCOMPARE(f.weight(), weight[e.font]);
 
     if (auto* label = qobject_cast<QLabel*>(w); label && !e.caption.isEmpty()) {

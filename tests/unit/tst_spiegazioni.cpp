@@ -328,7 +328,7 @@ void TestSpiegazioni::menuByKeyboard() {
         QTest::keyClick(help, Qt::Key(key));
     }
     if (guide) {
-        QTRY_VERIFY(guideText(s)->isVisible());
+        QTRY_VERIFY(guideText(s) && guideText(s)->isVisible());
         // A panel of the main window, with the focus in its text.
         QCOMPARE(guideText(s)->window(), s.form.get());
         QTRY_VERIFY(guideText(s)->hasFocus());
@@ -342,7 +342,7 @@ void TestSpiegazioni::menuByKeyboard() {
         QTRY_VERIFY(!guideText(s)->isVisible());
     } else {
         QTRY_COMPARE(s.services.abouts.size(), 1);
-        QVERIFY(!guideText(s)->isVisible());
+        QVERIFY(!guideText(s) || !guideText(s)->isVisible()); // made when first opened
     }
 }
 

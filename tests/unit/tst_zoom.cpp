@@ -177,16 +177,15 @@ void TestZoom::layoutIsWholeOnAnyClientArea() {
     QCOMPARE(c.Text6[10]->x(), qRound((7320 + 3600) * scale / 15));
     QCOMPARE(c.Text6[10]->width(), qRound(280 * scale / 15));
     QCOMPARE(form.centralWidget()->font().pointSizeF(), 12 * scale); // the boxes' font
-    // The bits fit at the boxes' font down to half the size; the empty
-    // character box takes a smaller one, for the widest characters, and a
-    // character it holds the size that one needs.
+    // The bits fit at the boxes' font down to half the size, and so does the
+    // empty character box; the widest characters take a smaller or a
+    // narrower one, and give it back when the box is emptied.
     if (scale >= 0.5) QCOMPARE(c.Text6[10]->font().pointSizeF(), 12 * scale);
-    const QFont empty = c.Text1->font();
-    QVERIFY(empty.pointSizeF() < 12 * scale);
-    c.Text1->setText(QStringLiteral("A"));
-    QVERIFY(c.Text1->font().pointSizeF() > empty.pointSizeF());
+    QCOMPARE(c.Text1->font(), c.Text6[10]->font());
+    c.Text1->setText(QStringLiteral("W"));
+    QVERIFY(c.Text1->font().pointSizeF() < 12 * scale || c.Text1->font().stretch() < 100);
     c.Text1->clear();
-    QCOMPARE(c.Text1->font(), empty);
+    QCOMPARE(c.Text1->font(), c.Text6[10]->font());
     // Smaller than 1:1, the margins inside the boxes shrink too.
     QCOMPARE(c.Text6[10]->textMargins().left() < 0, scale < 1);
     QCOMPARE(c.Label1->font().pointSizeF(), 9.75 * scale);
