@@ -243,12 +243,17 @@ void place(const Control& row, int index, QWidget* w, double scale, const QPixma
     w->move(pixels(row.left + arrayStep * index, scale), pixels(row.top, scale));
     if (row.kind == Picture) static_cast<QLabel*>(w)->setPixmap(computer);
     const int width = pixels(row.width, scale), height = pixels(row.height, scale);
+    // Fonts do not shrink in step with the layout: at the smallest scales a
+    // caption needs more room than the layout has. What it takes never goes
+    // beyond the layout's right and bottom edges, the client area's.
+    const QSize room(pixels(layoutWidth, scale) - w->x(), pixels(layoutHeight, scale) - w->y());
     if (row.kind == Picture || row.sizing == ToCaption)
-        w->resize(w->sizeHint()); // the picture's size, or the caption's in its font
+        // The picture's size, or the caption's in its font.
+        w->resize(w->sizeHint().boundedTo(room));
     else if (row.sizing == Wrap)
         // A font with a larger line spacing needs more room for two lines:
         // the label grows downwards, into the gap below it.
-        w->resize(width, std::max(height, w->heightForWidth(width)));
+        w->resize(width, std::min(std::max(height, w->heightForWidth(width)), room.height()));
     else
         w->resize(width, height);
     if (row.kind == Image) static_cast<Freccia*>(w)->setScale(scale);

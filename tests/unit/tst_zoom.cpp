@@ -74,6 +74,8 @@ class TestZoom : public QObject {
     void fitLeavesRoomForTheGrowingBar();
     void layoutIsWholeOnAnyClientArea_data();
     void layoutIsWholeOnAnyClientArea();
+    void everyControlInsideATinyClientArea_data();
+    void everyControlInsideATinyClientArea();
     void zoomByKeysAndWheel();
     void demonstrationAtALargeZoom();
     void headingsGrowForATallerFont();
@@ -195,6 +197,41 @@ void TestZoom::layoutIsWholeOnAnyClientArea() {
     // The boxes of a row keep their order and never overlap.
     for (std::size_t i = 1; i < c.Text5.size(); ++i)
         QVERIFY(c.Text5[i]->x() > c.Text5[i - 1]->geometry().right());
+}
+
+// Fonts do not shrink in step with the layout: at the smallest scales a
+// caption needs more room than its place. It still never leaves the client
+// area, and keeps at least its place. (Also run with DejaVu Sans, the one
+// face the program brings, whose captions are wider.)
+void TestZoom::everyControlInsideATinyClientArea_data() {
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("a 420x300 window at 200 %: the bottom caption wraps")
+        << QSize(210, 128) << 128.0 / 560;
+    QTest::newRow("77 pixels high: the bottom caption wraps") << QSize(107, 77) << 77.0 / 560;
+    QTest::newRow("40 pixels high") << QSize(56, 40) << 40.0 / 560;
+    QTest::newRow("35 pixels wide: a caption on one line is wider than its room")
+        << QSize(35, 40) << 35.0 / 775;
+}
+
+void TestZoom::everyControlInsideATinyClientArea() {
+    QFETCH(QSize, client);
+    QFETCH(double, scale);
+    RecordingServices services;
+    Form1 form(services);
+    showWithClient(form, client);
+    QTRY_COMPARE(form.layoutScale(), scale);
+    const QRect area(QPoint(0, 0), client);
+    for (QWidget* w : controlsOf(form)) {
+        QString where;
+        QDebug(&where) << w->objectName() << w->geometry();
+        QVERIFY2(area.contains(w->geometry()), qPrintable(where));
+    }
+    const Controlli& c = form.contesto().controlli;
+    const std::pair<QLabel*, int> wrapped[] = {
+        {c.Label1, 495}, {c.Label2, 495}, {c.Label3, 495}, {c.Label4, 495}, {c.Label6, 255}};
+    for (const auto& [label, height] : wrapped)
+        QVERIFY2(label->height() >= qRound(height * scale / 15), qPrintable(label->objectName()));
 }
 
 void TestZoom::zoomByKeysAndWheel() {
