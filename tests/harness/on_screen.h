@@ -89,6 +89,7 @@ inline QImage windowPixels(const QWidget* window, QRect device) {
 // pixels, once its window has been painted and handed to the server.
 inline QImage shown(QWidget* widget, int around = 1) {
     QWidget* window = widget->window();
+    QCoreApplication::processEvents();
     window->repaint();
     const qreal dpr = window->devicePixelRatioF();
     const QRectF logical(QPointF(widget->mapTo(window, QPoint(0, 0))) - QPointF(around, around),

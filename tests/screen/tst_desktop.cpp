@@ -546,7 +546,9 @@ void TestDesktop::refitsWhenTheScreenShrinks() {
     QVERIFY2(setScreenSize(smaller), "xrandr did not change the screen's size");
     QTRY_COMPARE_WITH_TIMEOUT(rootSize(), smaller, actionMs);
     const auto recordStep = qScopeGuard([this] { record(QStringLiteral("screen shrinks")); });
-    QTRY_COMPARE_WITH_TIMEOUT(notWhole(true), QString(), refitMs);
+    // The window manager works out the new work area first: an action of
+    // its own (mutter at 150 %, under load, took over 2 s).
+    QTRY_COMPARE_WITH_TIMEOUT(notWhole(true), QString(), actionMs);
     verifyControlsOnScreen();
 }
 
