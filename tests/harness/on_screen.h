@@ -89,6 +89,9 @@ inline QImage windowPixels(const QWidget* window, QRect device) {
 // pixels, once its window has been painted and handed to the server.
 inline QImage shown(QWidget* widget, int around = 1) {
     QWidget* window = widget->window();
+    // What the window system told the program first, as its event loop would
+    // have between two paintings: a test that never returns to it reads a
+    // window the server may have cut back to an earlier size.
     QCoreApplication::processEvents();
     window->repaint();
     const qreal dpr = window->devicePixelRatioF();
