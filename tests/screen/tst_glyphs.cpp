@@ -15,7 +15,6 @@
 #include "recording_services.h"
 
 #include <QFrame>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,9 +27,10 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
-#include <tuple>
 
 using namespace onscreen;
 
@@ -72,15 +72,21 @@ int firstLineHeight(const QImage& text) {
 
 // The colour most pixels have: a plain background's.
 QRgb mostCommonColour(const QImage& image) {
-    QHash<QRgb, int> counts;
+    std::map<QRgb, int> counts;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ++counts[image.pixel(x, y) | 0xff000000u];
-    QRgb most = 0;
-    int highest = 0;
-    for (auto i = counts.cbegin(); i != counts.cend(); ++i)
-        if (i.value() > highest) std::tie(most, highest) = std::pair(i.key(), i.value());
-    return most;
+    const auto most =
+        std::max_element(counts.begin(), counts.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    return most == counts.end() ? 0 : most->first;
+}
+
+// Where the pixel ratio is fractional, two drawings of one shape may fall on
+// the pixels at other fractions: a pixel more or less.
+int fractionSlack(const QWidget& window) {
+    const qreal dpr = window.devicePixelRatioF();
+    return dpr == std::round(dpr) ? 0 : 1;
 }
 
 QString text(const QRect& r) {
@@ -145,9 +151,8 @@ void TestGlyphs::wholeAtEveryZoom() {
     auto* edit = form_->findChild<QLineEdit*>(box);
     QVERIFY(edit);
     const qreal dpr = form_->devicePixelRatioF();
-    // Where the pixel ratio is fractional a glyph falls on the pixels at
-    // another fraction than when drawn on its own: one pixel more or less.
-    const int slack = dpr == std::round(dpr) ? 0 : 1;
+    // Drawn on its own, a glyph falls on the pixels at another fraction.
+    const int slack = fractionSlack(*form_);
     zoomOutFully(*form_);
     int tightest = std::numeric_limits<int>::max();
     double tightestAt = 0;
@@ -305,11 +310,8 @@ QRect TestGlyphs::inkIn(QLineEdit* box, const QString& text) {
 // digit, or as wide as the box lets it be; "W" stands taller than "w" by two
 // device pixels at least, so that it never reads like it, at every zoom.
 void TestGlyphs::characterAsLargeAsTheBits() {
-    constexpr int legible = 6; // device pixels of a digit's height
-    // At a fractional pixel ratio the two boxes' glyphs fall on the pixels at
-    // other fractions: a pixel more or less.
-    const qreal dpr = form_->devicePixelRatioF();
-    const int slack = dpr == std::round(dpr) ? 0 : 1;
+    constexpr int legible = 6;               // device pixels of a digit's height
+    const int slack = fractionSlack(*form_); // the two boxes' glyphs
     auto* character = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text2(0)"));
     zoomOutFully(*form_);
@@ -374,10 +376,8 @@ void TestGlyphs::emptyCaretAsTheBits() {
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     auto* character = form_->findChild<QLineEdit*>(QStringLiteral("Text1"));
     auto* bit = form_->findChild<QLineEdit*>(QStringLiteral("Text2(0)"));
-    const qreal dpr = form_->devicePixelRatioF();
-    // The boxes stand at other heights: at a fractional pixel ratio their
-    // carets may fall on the pixels a pixel apart.
-    const int slack = dpr == std::round(dpr) ? 0 : 1;
+    // The boxes stand at other heights: their carets too.
+    const int slack = fractionSlack(*form_);
     zoomOutFully(*form_);
     do {
         if (!held.isEmpty()) {
