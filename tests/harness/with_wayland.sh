@@ -189,10 +189,24 @@ if [ "${#outputs[@]}" -gt 1 ]; then
     esac
     # Each output of kwin and weston is a window of the host's, at its
     # corner, the first made lowest (kwin's all of the first size): side by
-    # side at their sizes, as the compositor lays them out.
+    # side at their sizes, as the compositor lays them out. kwin without
+    # XWayland opens its socket before it makes those windows.
+    output_windows() {
+        DISPLAY="$host_display" xwininfo -root -children |
+            awk '/"(KDE Wayland Compositor|Weston Compositor)/ {print $1}' | tac
+    }
+    if [ "$compositor" != mutter ]; then
+        for _ in $(seq 200); do
+            [ "$(output_windows | wc -l)" -ge "${#outputs[@]}" ] && break
+            sleep 0.05
+        done
+        if [ "$(output_windows | wc -l)" -lt "${#outputs[@]}" ]; then
+            echo "with_wayland.sh: $compositor made fewer than ${#outputs[@]} outputs" >&2
+            exit 1
+        fi
+    fi
     x=0 n=0
-    for window in $(DISPLAY="$host_display" xwininfo -root -children |
-        awk '/"(KDE Wayland Compositor|Weston Compositor)/ {print $1}' | tac); do
+    for window in $(output_windows); do
         output="${outputs[$n]}"
         DISPLAY="$host_display" xdotool windowsize "$window" "${output%x*}" "${output#*x}" \
             windowmove "$window" "$x" 0
