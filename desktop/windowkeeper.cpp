@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowkeeper.h"
 
+#include "earlyexposures.h"
+
 #ifdef HAMMING_X11
 #include "x11frames.h"
 #endif
@@ -50,6 +52,8 @@ void WindowKeeper::showAtFullSize() {
 #endif
     // Windows maximizes a window without a maximize box too (Qt lends it one
     // for the moment), and then lets the user resize it, as X11 does.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        new EarlyExposures(window_);
     holdsMaximized_ = QGuiApplication::platformName() == QLatin1String("windows");
     state_ = State::Maximized;
     window_.showMaximized();
