@@ -117,7 +117,12 @@ for i in "${!cases[@]}"; do
     last_program="$program"
     run_case "$i" "${cases[$i]}" &
     running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then
+    # Nested mutter, loaded, now and then leaves a maximized window at its
+    # old size when it moves it to the other monitor (1 round of the twelve
+    # two-screen runs in 8 with 7 at once, none in 8 with 3).
+    at_once="$jobs"
+    [ "$program" = tst_screens ] && [ "$at_once" -gt 3 ] && at_once=3
+    if [ "$running" -ge "$at_once" ]; then
         wait -n
         running=$((running - 1))
     fi

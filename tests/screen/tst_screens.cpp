@@ -102,7 +102,17 @@ int TestScreens::screenOfWindow() const {
 
 QString TestScreens::notFilling() const {
     const int screen = screenOfWindow();
-    if (screen < 0) return QStringLiteral("the window fills no screen");
+    if (screen < 0) {
+        QStringList sizes;
+        for (const QScreen* each : QGuiApplication::screens())
+            sizes << QStringLiteral("%1x%2")
+                         .arg(each->availableGeometry().width())
+                         .arg(each->availableGeometry().height());
+        return QStringLiteral("the window (%1x%2) fills no screen of %3")
+            .arg(form_->frameGeometry().width())
+            .arg(form_->frameGeometry().height())
+            .arg(sizes.join(QLatin1Char(' ')));
+    }
     if (!onX11()) {
         // Maximized, as wide as the screen and as tall as a title bar that
         // the compositor draws leaves it (kwin's, unknown to the program).
