@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "earlyexposures.h"
 
-#include <QEvent>
 #include <QExposeEvent>
 #include <QWidget>
 #include <QWindow>

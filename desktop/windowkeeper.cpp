@@ -50,10 +50,10 @@ void WindowKeeper::showAtFullSize() {
         return;
     }
 #endif
-    // Windows maximizes a window without a maximize box too (Qt lends it one
-    // for the moment), and then lets the user resize it, as X11 does.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         new EarlyExposures(window_);
+    // Windows maximizes a window without a maximize box too (Qt lends it one
+    // for the moment), and then lets the user resize it, as X11 does.
     holdsMaximized_ = QGuiApplication::platformName() == QLatin1String("windows");
     state_ = State::Maximized;
     window_.showMaximized();
